@@ -1,0 +1,23 @@
+#include "platform/display/TexturePage.h"
+
+#include <atomic>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+std::atomic<std::uint64_t> nextPageId{1};
+}
+
+TexturePage::TexturePage(std::string name, int width, int height,
+                         std::vector<std::uint8_t> rgba)
+    : m_name(std::move(name)), m_width(width), m_height(height), m_pixels(std::move(rgba)),
+      m_id(nextPageId++) {
+    if (width <= 0 || height <= 0 ||
+        m_pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        throw std::invalid_argument("texture page '" + m_name + "': pixel buffer does not match " +
+                                    std::to_string(width) + "x" + std::to_string(height));
+    }
+}
+
+} // namespace platform

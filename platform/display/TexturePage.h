@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// One atlas page: decoded RGBA pixels kept on the CPU side, so the renderer can
+/// upload them lazily and upload them again after the GPU context is lost.
+/// The display list never touches the GPU; the renderer keys its own texture cache
+/// by `id()` and `generation()`.
+class TexturePage {
+public:
+    /// Takes `width * height * 4` bytes of straight-alpha RGBA, rows top to bottom.
+    TexturePage(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
+
+    /// The page's name (its file name in the texture folder, for diagnostics).
+    const std::string& name() const { return m_name; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
+
+    /// Unique per page for the whole run.
+    std::uint64_t id() const { return m_id; }
+    /// Raised when the GPU copy must be rebuilt (a lost context); the renderer
+    /// re-uploads a page whose generation differs from the one it uploaded.
+    std::uint64_t generation() const { return m_generation; }
+    void invalidate() { ++m_generation; }
+
+private:
+    std::string m_name;
+    int m_width;
+    int m_height;
+    std::vector<std::uint8_t> m_pixels;
+    std::uint64_t m_id;
+    std::uint64_t m_generation = 0;
+};
+
+/// A rectangle in pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+/// A named picture: a rectangle of one atlas page. `frame` is the untrimmed frame the
+/// picture belongs to: the picture's pixels sit at (frame.x, frame.y) inside a box of
+/// frame.w x frame.h, so trimmed clip frames keep their registration. An untrimmed
+/// picture has frame = {0, 0, region.w, region.h}.
+struct Picture {
+    std::string name;
+    std::shared_ptr<TexturePage> page;
+    PixelRect region;
+    PixelRect frame;
+
+    /// Logical size of the untrimmed frame.
+    int width() const { return frame.w; }
+    int height() const { return frame.h; }
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+} // namespace platform
