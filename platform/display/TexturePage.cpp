@@ -9,8 +9,7 @@ namespace {
 std::atomic<std::uint64_t> nextPageId{1};
 }
 
-TexturePage::TexturePage(std::string name, int width, int height,
-                         std::vector<std::uint8_t> rgba)
+TexturePage::TexturePage(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
     : m_name(std::move(name)), m_width(width), m_height(height), m_pixels(std::move(rgba)),
       m_id(nextPageId++) {
     if (width <= 0 || height <= 0 ||
@@ -18,6 +17,17 @@ TexturePage::TexturePage(std::string name, int width, int height,
         throw std::invalid_argument("texture page '" + m_name + "': pixel buffer does not match " +
                                     std::to_string(width) + "x" + std::to_string(height));
     }
+}
+
+PicturePtr wholePagePicture(std::shared_ptr<TexturePage> page, std::string name) {
+    auto picture = std::make_shared<Picture>();
+    picture->name = name.empty() && page ? page->name() : std::move(name);
+    if (page) {
+        picture->region = {0, 0, page->width(), page->height()};
+        picture->frame = picture->region;
+    }
+    picture->page = std::move(page);
+    return picture;
 }
 
 } // namespace platform

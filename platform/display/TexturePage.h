@@ -63,4 +63,7 @@ struct Picture {
 
 using PicturePtr = std::shared_ptr<const Picture>;
 
+/// A picture covering a whole page (a plain bitmap, e.g. a preloader picture).
+PicturePtr wholePagePicture(std::shared_ptr<TexturePage> page, std::string name = "");
+
 } // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class DisplayObject;
+class Stage;
+class TextureCache;
+class GeometryBatch;
+
+/// What the last frame cost.
+struct RenderStats {
+    /// SDL_RenderGeometry calls.
+    int drawCalls = 0;
+    /// Pictures, quads, text fields and meshes drawn.
+    int objects = 0;
+    /// Textures created from pages in this frame.
+    int uploads = 0;
+};
+
+/// Draws the display list with an SDL_Renderer it is given (a window's, or a software
+/// renderer on a surface for headless runs and tests). Consecutive pictures of one atlas
+/// page with one blend mode go out as one SDL_RenderGeometry call. Keeps its own textures
+/// keyed by page id and generation, uploaded on first use.
+class Renderer {
+public:
+    /// `renderer` is not owned and must outlive this object.
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Clears the current target black (the letterbox bars) and draws the root, then the
+    /// overlay, through the stage's viewport. Does not present.
+    void render(Stage& stage);
+    /// Draws the stage into `target` (a texture made with SDL_TEXTUREACCESS_TARGET), fitted
+    /// show-all into the texture's size. False if the texture cannot be a target.
+    bool renderToTexture(Stage& stage, SDL_Texture* target);
+    /// Draws the stage, fitted show-all, into an offscreen picture of that size and reads
+    /// it back; empty on failure.
+    Bitmap renderToBitmap(Stage& stage, int width, int height);
+    /// Draws one object and what it holds into the current target, `toPixels` mapping its
+    /// parent's space to target pixels; nothing is cleared.
+    void renderObject(DisplayObject& object, const Matrix& toPixels);
+    /// Reads the current target back (RGBA); empty on failure.
+    Bitmap readPixels() const;
+    /// Presents the window's frame.
+    void present();
+
+    /// Forgets every GPU texture (they are lost); each is uploaded again at its next use.
+    void onContextLost();
+    const RenderStats& stats() const { return m_stats; }
+    SDL_Renderer* sdlRenderer() const { return m_renderer; }
+
+private:
+    void drawTree(DisplayObject& object, const Matrix& toPixels, float pixelScale);
+
+    SDL_Renderer* m_renderer;
+    std::unique_ptr<TextureCache> m_textures;
+    std::unique_ptr<GeometryBatch> m_batch;
+    RenderStats m_stats;
+    std::uint64_t m_frame = 0;
+};
+
+} // namespace platform
