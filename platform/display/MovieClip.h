@@ -49,7 +49,7 @@ private:
     bool m_loop;
     bool m_playing = true;
     int m_current = 0;
-    float m_time = 0; // seconds into the whole clip
+    double m_time = 0; // seconds into the whole clip
     bool m_completed = false;
     std::function<void()> m_onComplete;
 };

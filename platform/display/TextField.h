@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/TextLayout.h"
 #include "platform/display/TexturePage.h"
 
 #include <cstdint>
@@ -8,35 +9,6 @@
 #include <vector>
 
 namespace platform {
-
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Center, Bottom };
-
-/// A run of text in one colour on one line, at `x` from the line's left end.
-struct TextRun {
-    std::string text;
-    std::uint32_t color = 0xFFFFFF;
-    float x = 0;
-    float width = 0;
-};
-
-/// One laid-out line; `x` and `top` are in the field's box coordinates.
-struct TextLine {
-    std::vector<TextRun> runs;
-    float x = 0;
-    float top = 0;
-    float width = 0;
-};
-
-/// The result of laying a text field out: lines, the font size used (after auto-scale) and
-/// the bounds of the drawn text in the field's box coordinates.
-struct TextLayout {
-    std::vector<TextLine> lines;
-    int fontSize = 0;
-    float lineHeight = 0;
-    float ascent = 0;
-    Rect textBounds;
-};
 
 /// The pixels of a text field for the renderer: `page` holds the drawn text at
 /// `pixelScale` pixels per unit, to be shown over `rect` (box coordinates).
@@ -135,8 +107,10 @@ private:
 
     std::uint64_t m_version = 1;
     std::uint64_t m_layoutVersion = 0;
+    const FontLibrary* m_layoutFonts = nullptr;
     TextLayout m_layout;
     std::uint64_t m_rasterVersion = 0;
+    const FontLibrary* m_rasterFonts = nullptr;
     TextRaster m_raster;
 };
 

@@ -1,0 +1,136 @@
+#include "platform/display/Stage.h"
+
+#include <cmath>
+
+namespace platform {
+
+Stage::Stage(float width, float height)
+    : m_width(width), m_height(height), m_root(std::make_shared<Container>()),
+      m_overlay(std::make_shared<Container>()), m_windowWidth(static_cast<int>(width)),
+      m_windowHeight(static_cast<int>(height)) {
+    attach(*m_root);
+    attach(*m_overlay);
+    setWindowSize(m_windowWidth, m_windowHeight);
+}
+
+Stage::~Stage() {
+    m_root->m_stage = nullptr;
+    m_overlay->m_stage = nullptr;
+}
+
+void Stage::attach(Container& top) {
+    top.m_stage = this;
+}
+
+void Stage::setSize(float width, float height) {
+    m_width = width;
+    m_height = height;
+    setWindowSize(m_windowWidth, m_windowHeight);
+}
+
+void Stage::setRoot(ContainerPtr root) {
+    if (!root || root == m_root) {
+        return;
+    }
+    for (auto it = m_active.begin(); it != m_active.end();) {
+        if (it->second.target && &it->second.target->base() == m_root.get()) {
+            it = m_active.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_root->m_stage = nullptr;
+    root->removeFromParent();
+    m_root = std::move(root);
+    attach(*m_root);
+}
+
+void Stage::setWindowSize(int windowWidth, int windowHeight) {
+    m_windowWidth = windowWidth;
+    m_windowHeight = windowHeight;
+    m_viewport = showAllViewport(m_width, m_height, windowWidth, windowHeight);
+}
+
+void Stage::queueTouch(TouchPhase phase, float windowX, float windowY, int id) {
+    const Point p = m_viewport.windowToStage({windowX, windowY});
+    queueStageTouch(phase, p.x, p.y, id);
+}
+
+void Stage::queueStageTouch(TouchPhase phase, float stageX, float stageY, int id) {
+    if (!std::isfinite(stageX) || !std::isfinite(stageY)) {
+        return;
+    }
+    m_queue.push_back({phase, stageX, stageY, id});
+}
+
+DisplayObjectPtr Stage::hitTest(Point p) {
+    for (const ContainerPtr& top : {m_overlay, m_root}) {
+        if (auto hit = top->hitTest(top->localMatrix().inverted().apply(p))) {
+            return hit;
+        }
+    }
+    return m_root;
+}
+
+void Stage::deliverTouches() {
+    // Touches queued by handlers wait for the next frame.
+    std::vector<QueuedTouch> queue;
+    queue.swap(m_queue);
+    for (const QueuedTouch& touch : queue) {
+        deliver(touch);
+    }
+}
+
+void Stage::step(float seconds) {
+    deliverTouches();
+    m_animator.advance(seconds);
+}
+
+void Stage::deliver(const QueuedTouch& touch) {
+    TouchEvent event;
+    event.phase = touch.phase;
+    event.id = touch.id;
+    event.stageX = touch.x;
+    event.stageY = touch.y;
+    if (touch.phase == TouchPhase::Began) {
+        event.target = hitTest({touch.x, touch.y});
+        event.previousX = touch.x;
+        event.previousY = touch.y;
+        m_active[touch.id] = {event.target, touch.x, touch.y};
+    } else {
+        const auto it = m_active.find(touch.id);
+        if (it == m_active.end()) {
+            return;
+        }
+        event.target = it->second.target;
+        event.previousX = it->second.lastX;
+        event.previousY = it->second.lastY;
+        it->second.lastX = touch.x;
+        it->second.lastY = touch.y;
+        if (touch.phase == TouchPhase::Ended) {
+            m_active.erase(it);
+        }
+    }
+    if (!event.target) {
+        return;
+    }
+    // The bubbling path is fixed before any handler runs and holds every node on it, so
+    // handlers may remove or dispose nodes (their own included) safely.
+    std::vector<DisplayObjectPtr> path;
+    for (DisplayObject* node = event.target.get(); node; node = node->parent()) {
+        if (auto owned = node->weak_from_this().lock()) {
+            path.push_back(std::move(owned));
+        }
+    }
+    for (const DisplayObjectPtr& node : path) {
+        if (node->disposed()) {
+            continue;
+        }
+        node->dispatchTouch(event);
+        if (event.stopped()) {
+            break;
+        }
+    }
+}
+
+} // namespace platform
