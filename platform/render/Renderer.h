@@ -67,7 +67,6 @@ private:
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<GeometryBatch> m_batch;
     RenderStats m_stats;
-    std::uint64_t m_frame = 0;
 };
 
 } // namespace platform

@@ -34,7 +34,6 @@ private:
     std::map<std::pair<std::string, bool>, std::string> m_faces;
     std::map<std::tuple<std::string, int>, std::shared_ptr<const Font>> m_open;
     std::shared_ptr<FontLibrary> m_fallback;
-    bool m_ttfReady = false;
 };
 
 } // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/render/TextureCache.h"
+
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/TexturePage.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+// Frames a filtered copy may stay unused before it is dropped.
+constexpr std::uint64_t kFilteredLifetime = 600;
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+TextureCache::~TextureCache() {
+    clear();
+}
+
+SDL_Texture* TextureCache::get(const std::shared_ptr<TexturePage>& page,
+                               const ColorMatrixFilter* filter, bool smooth) {
+    if (!page) {
+        return nullptr;
+    }
+    const Key key{page->id(), filter ? filter->key() : 0, smooth};
+    Entry& entry = m_entries[key];
+    if (entry.texture && entry.generation == page->generation()) {
+        entry.lastUsed = m_frame;
+        return entry.texture;
+    }
+    if (entry.texture) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    entry.page = page;
+    entry.generation = page->generation();
+    entry.filtered = filter != nullptr;
+    entry.lastUsed = m_frame;
+    entry.texture = upload(*page, filter, smooth);
+    return entry.texture;
+}
+
+SDL_Texture* TextureCache::upload(const TexturePage& page, const ColorMatrixFilter* filter,
+                                  bool smooth) {
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, page.width(), page.height());
+    if (!texture) {
+        SDL_Log("texture page '%s' (%dx%d) cannot be uploaded: %s", page.name().c_str(),
+                page.width(), page.height(), SDL_GetError());
+        return nullptr;
+    }
+    if (filter) {
+        std::vector<std::uint8_t> pixels = page.pixels();
+        for (std::size_t at = 0; at + 3 < pixels.size(); at += 4) {
+            filter->apply(&pixels[at]);
+        }
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), page.width() * 4);
+    } else {
+        SDL_UpdateTexture(texture, nullptr, page.pixels().data(), page.width() * 4);
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    ++m_uploads;
+    return texture;
+}
+
+SDL_Texture* TextureCache::white() {
+    if (!m_white) {
+        const std::uint8_t pixel[4] = {255, 255, 255, 255};
+        m_white =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (m_white) {
+            SDL_UpdateTexture(m_white, nullptr, pixel, 4);
+            SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return m_white;
+}
+
+void TextureCache::sweep() {
+    ++m_frame;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        const Entry& e = it->second;
+        const bool stale = e.page.expired() || !e.texture ||
+                           (e.filtered && m_frame - e.lastUsed > kFilteredLifetime);
+        if (stale) {
+            if (e.texture) {
+                SDL_DestroyTexture(e.texture);
+            }
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::clear() {
+    for (auto& [key, entry] : m_entries) {
+        if (entry.texture) {
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+    m_entries.clear();
+    if (m_white) {
+        SDL_DestroyTexture(m_white);
+        m_white = nullptr;
+    }
+}
+
+int TextureCache::takeUploads() {
+    const int uploads = m_uploads;
+    m_uploads = 0;
+    return uploads;
+}
+
+} // namespace platform
