@@ -1,0 +1,141 @@
+#include "platform/app/InputScript.h"
+
+#include "platform/util/TextNumbers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])) != 0) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])) == 0) {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(line.substr(start, i - start));
+        }
+    }
+    return words;
+}
+
+// Reads one line's words into `event`; returns what was wrong, or an empty text.
+std::string readEvent(const std::vector<std::string_view>& words, ScriptedEvent& event) {
+    const auto frame = parseUnsigned(words[0]);
+    if (!frame) {
+        return "'" + std::string(words[0]) + "' is not a frame number";
+    }
+    event.frame = *frame;
+    if (words.size() < 2) {
+        return "an event name must follow the frame number";
+    }
+    const std::string_view name = words[1];
+    const std::size_t args = words.size() - 2;
+    if (name == "down" || name == "move" || name == "up") {
+        event.kind = name == "down"   ? ScriptedEvent::Kind::Down
+                     : name == "move" ? ScriptedEvent::Kind::Move
+                                      : ScriptedEvent::Kind::Up;
+        if (args != 2) {
+            return "'" + std::string(name) + "' expects X Y";
+        }
+        const auto x = parseFiniteReal(words[2]);
+        const auto y = parseFiniteReal(words[3]);
+        if (!x || !y) {
+            return "'" + std::string(name) + "' expects X Y as numbers";
+        }
+        event.x = *x;
+        event.y = *y;
+        return {};
+    }
+    if (name == "key") {
+        if (args != 1 || words[2].size() != 1 ||
+            std::isalnum(static_cast<unsigned char>(words[2][0])) == 0) {
+            return "'key' expects one letter or digit";
+        }
+        event.kind = ScriptedEvent::Kind::Key;
+        event.key = static_cast<char>(std::toupper(static_cast<unsigned char>(words[2][0])));
+        return {};
+    }
+    if (name == "deactivate" || name == "activate" || name == "context-lost") {
+        event.kind = name == "deactivate" ? ScriptedEvent::Kind::Deactivate
+                     : name == "activate" ? ScriptedEvent::Kind::Activate
+                                          : ScriptedEvent::Kind::ContextLost;
+        if (args != 0) {
+            return "'" + std::string(name) + "' takes nothing after it";
+        }
+        return {};
+    }
+    return "unknown event '" + std::string(name) +
+           "' (down, move, up, key, deactivate, activate, context-lost)";
+}
+
+} // namespace
+
+InputScript InputScript::parse(std::string_view text, std::string_view sourceName,
+                               std::string& error) {
+    error.clear();
+    InputScript script;
+    int lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        line = line.substr(0, std::min(line.find('#'), line.size()));
+        const auto words = splitWords(line);
+        if (words.empty()) {
+            continue;
+        }
+        ScriptedEvent event;
+        event.line = lineNumber;
+        const std::string problem = readEvent(words, event);
+        if (!problem.empty()) {
+            error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + problem;
+            return {};
+        }
+        script.m_events.push_back(event);
+    }
+    std::stable_sort(
+        script.m_events.begin(), script.m_events.end(),
+        [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
+    return script;
+}
+
+InputScript InputScript::load(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": cannot open the input script";
+        return {};
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) {
+        error = path + ": cannot read the input script";
+        return {};
+    }
+    return parse(text.str(), path, error);
+}
+
+std::span<const ScriptedEvent> InputScript::eventsAt(std::uint64_t frame) const {
+    const auto first = std::lower_bound(
+        m_events.begin(), m_events.end(), frame,
+        [](const ScriptedEvent& event, std::uint64_t f) { return event.frame < f; });
+    auto last = first;
+    while (last != m_events.end() && last->frame == frame) {
+        ++last;
+    }
+    return {first, last};
+}
+
+} // namespace platform

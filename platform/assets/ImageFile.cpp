@@ -1,0 +1,55 @@
+#include "platform/assets/ImageFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// A page wider or taller than this is not one we made; refuse it before allocating.
+constexpr int maxPageSide = 16384;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+} // namespace
+
+std::shared_ptr<TexturePage> ImageFile::decode(const std::string& path, const std::string& pageName,
+                                               std::string& error) {
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        error = path + ": cannot decode the picture (" + IMG_GetError() + ")";
+        return nullptr;
+    }
+    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > maxPageSide || loaded->h > maxPageSide) {
+        error = path + ": picture size " + std::to_string(loaded->w) + "x" +
+                std::to_string(loaded->h) + " is out of range";
+        return nullptr;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        error = path + ": cannot convert the picture to RGBA (" + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba->h));
+    if (SDL_LockSurface(rgba.get()) != 0) {
+        error = path + ": cannot read the picture's pixels (" + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(pixels.data() + rowBytes * static_cast<std::size_t>(y),
+                    source + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(rgba.get());
+    return std::make_shared<TexturePage>(pageName, rgba->w, rgba->h, std::move(pixels));
+}
+
+} // namespace platform

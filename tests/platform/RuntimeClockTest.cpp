@@ -1,0 +1,77 @@
+#include "platform/app/FrameClock.h"
+#include "platform/app/FramePacer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+using platform::FrameClock;
+using platform::FramePacer;
+
+TEST(RuntimeClock, FixedStepCountsExactlyOneSixtiethPerFrame) {
+    FrameClock clock(true, 12345.0);
+    EXPECT_EQ(clock.milliseconds(), 0.0);
+    for (std::uint64_t frame = 1; frame <= 216000; ++frame) {   // one hour of frames
+        clock.beginFrame(99999.0 * static_cast<double>(frame)); // real time is ignored
+        if (frame == 1) {
+            EXPECT_DOUBLE_EQ(clock.milliseconds(), 1000.0 / 60.0);
+        }
+        if (frame % 60 == 0) {
+            // Whole seconds land exactly: a running sum of 1000/60 would drift.
+            ASSERT_EQ(clock.milliseconds(), static_cast<double>(frame / 60) * 1000.0);
+        }
+    }
+    EXPECT_EQ(clock.milliseconds(), 3600000.0);
+    EXPECT_EQ(clock.framesBegun(), 216000u);
+}
+
+TEST(RuntimeClock, RealTimeCountsFromStart) {
+    FrameClock clock(false, 1000.0);
+    clock.beginFrame(1016.5);
+    EXPECT_DOUBLE_EQ(clock.milliseconds(), 16.5);
+    clock.beginFrame(1500.0);
+    EXPECT_DOUBLE_EQ(clock.milliseconds(), 500.0);
+}
+
+// Starts frames whenever the pacer allows, polling the clock every `pollMs`.
+static int framesIn(FramePacer& pacer, double fromMs, double toMs, double pollMs) {
+    int frames = 0;
+    for (double t = fromMs; t < toMs; t += pollMs) {
+        if (pacer.waitBefore(t) <= 0) {
+            pacer.frameStarted(t);
+            ++frames;
+        }
+    }
+    return frames;
+}
+
+TEST(RuntimeClock, PacerCapsTheRateHoweverOftenItIsAsked) {
+    for (double poll : {0.25, 1.0, 7.0}) { // e.g. a 4000, 1000 or 144 Hz loop
+        SCOPED_TRACE(poll);
+        FramePacer pacer(60);
+        const int frames = framesIn(pacer, 0, 10000, poll);
+        EXPECT_GE(frames, 590);
+        EXPECT_LE(frames, 601);
+    }
+    FramePacer slow(4);
+    EXPECT_EQ(framesIn(slow, 0, 10000, 1.0), 40);
+}
+
+TEST(RuntimeClock, PacerDoesNotBurstAfterAStall) {
+    FramePacer pacer(60);
+    pacer.frameStarted(0);
+    pacer.frameStarted(500); // half a second late
+    EXPECT_NEAR(pacer.waitBefore(500), 1000.0 / 60.0, 1e-9);
+    EXPECT_EQ(pacer.waitBefore(500 + 1000.0 / 60.0), 0.0);
+}
+
+TEST(RuntimeClock, NewFrameRateCountsFromTheLastFrame) {
+    FramePacer pacer(4);
+    pacer.frameStarted(1000);
+    EXPECT_DOUBLE_EQ(pacer.waitBefore(1000), 250.0);
+    pacer.setFrameRate(60);
+    EXPECT_NEAR(pacer.waitBefore(1000), 1000.0 / 60.0, 1e-9);
+    EXPECT_EQ(pacer.waitBefore(1020), 0.0);
+    pacer.setFrameRate(0); // clamped to 1 per second
+    EXPECT_EQ(pacer.frameRate(), 1);
+}
