@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,7 +116,9 @@ TEST(DataBase, RefusesDocumentsWithoutTheTableShape) {
 }
 
 TEST(DataBase, AMissingOrMalformedFileIsAnErrorNamingIt) {
-    const auto dir = std::filesystem::temp_directory_path() / "fletchwyn_database_test";
+    std::random_device seed;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("fletchwyn_database_" + std::to_string(seed()) + std::to_string(seed()));
     std::filesystem::create_directories(dir);
     const auto missing = dir / "missing.xml";
     const auto broken = dir / "broken.xml";
