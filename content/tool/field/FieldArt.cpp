@@ -1,0 +1,15 @@
+#include "field/FieldArt.h"
+
+namespace content {
+
+std::vector<ArtPicture> makeFieldPictures() {
+    std::vector<ArtPicture> out;
+    addTargetPictures(out);
+    addArrowPictures(out);
+    addCoinPictures(out);
+    addHudPictures(out);
+    addParticlePictures(out);
+    return out;
+}
+
+} // namespace content

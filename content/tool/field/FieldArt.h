@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ArtPack.h"
+
+#include <vector>
+
+namespace content {
+
+/// Every picture of round play that is not a character or a pet: targets, arrows, coins, the
+/// HUD and the particle clips, for the texture folder.
+std::vector<ArtPicture> makeFieldPictures();
+
+/// Rope, the core and ring of the three target kinds, the record marker.
+void addTargetPictures(std::vector<ArtPicture>& out);
+/// The plain arrow and the trail ribbon.
+void addArrowPictures(std::vector<ArtPicture>& out);
+/// Coin pop-ups and the HUD's coin and crystal icons.
+void addCoinPictures(std::vector<ArtPicture>& out);
+/// HUD backgrounds, timer bars and buttons.
+void addHudPictures(std::vector<ArtPicture>& out);
+/// Hit effects, flight particles and pet effects.
+void addParticlePictures(std::vector<ArtPicture>& out);
+
+} // namespace content
