@@ -73,7 +73,8 @@ protected:
 
     void StoreBeforeStart(const platform::StorageValues& values) {
         auto settings = Settings();
-        for (const auto& [key, value] : values) {
+        for (const auto& entry : values) {
+            const std::string& key = entry.first;
             std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
@@ -83,7 +84,7 @@ protected:
                         settings->setString(key, v);
                     }
                 },
-                value);
+                entry.second);
         }
         ASSERT_TRUE(settings->flush());
     }
