@@ -41,8 +41,19 @@ public:
         m_pixels[at + 3] = alpha;
     }
 
-    // Concentric rings of `colors` (outermost first) filling a `size` box at (left, top).
+    // Fully transparent texels that carry `rgb`, so smoothing at a picture's edge blends
+    // towards its own colour instead of towards black.
+    void clear(const PixelRect& box, std::uint32_t rgb) {
+        for (int y = 0; y < box.h; ++y) {
+            for (int x = 0; x < box.w; ++x) {
+                set(box.x + x, box.y + y, rgb, 0);
+            }
+        }
+    }
+
+    // Concentric rings of `colors` (innermost first) filling the circle inside `box`.
     void rings(const PixelRect& box, const std::vector<std::uint32_t>& colors) {
+        clear(box, colors.back());
         const float centre = static_cast<float>(box.w) / 2.0f;
         for (int y = 0; y < box.h; ++y) {
             for (int x = 0; x < box.w; ++x) {
@@ -58,7 +69,7 @@ public:
         }
     }
 
-    // A box with a darker one-pixel-per-four border, for the button's faces.
+    // A box with a darker four-pixel border, for the button's faces.
     void panel(const PixelRect& box, std::uint32_t fill, std::uint32_t border) {
         for (int y = 0; y < box.h; ++y) {
             for (int x = 0; x < box.w; ++x) {
@@ -105,6 +116,7 @@ DemoPictures paintPictures() {
     for (int i = 0; i < 4; ++i) {
         const PixelRect rect{96 + 32 * i, 0, 32, 32};
         const int inset = 12 - 4 * i;
+        painter.clear(rect, sparkColors[i]);
         painter.rings({rect.x + std::max(0, inset), rect.y + std::max(0, inset),
                        32 - 2 * std::max(0, inset), 32 - 2 * std::max(0, inset)},
                       {sparkColors[i]});
