@@ -32,13 +32,7 @@ void Stage::setRoot(ContainerPtr root) {
     if (!root || root == m_root) {
         return;
     }
-    for (auto it = m_active.begin(); it != m_active.end();) {
-        if (it->second.target && &it->second.target->base() == m_root.get()) {
-            it = m_active.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    m_active.clear();
     m_root->m_stage = nullptr;
     root->removeFromParent();
     m_root = std::move(root);
@@ -86,42 +80,79 @@ void Stage::step(float seconds) {
     m_animator.advance(seconds);
 }
 
+namespace {
+
+// The node and its current ancestors, each held for the dispatch.
+void appendChain(std::vector<DisplayObjectPtr>& path, DisplayObject* from) {
+    for (DisplayObject* node = from; node; node = node->parent()) {
+        if (auto owned = node->weak_from_this().lock()) {
+            path.push_back(std::move(owned));
+        }
+    }
+}
+
+} // namespace
+
+std::vector<DisplayObjectPtr> Stage::laterPhasePath(const ActiveTouch& touch) {
+    std::vector<DisplayObjectPtr> path;
+    const DisplayObjectPtr target = touch.target.lock();
+    if (target && target->stage() == this) {
+        appendChain(path, target.get());
+        return path;
+    }
+    if (target) {
+        path.push_back(target);
+    }
+    for (const auto& weak : touch.path) {
+        const DisplayObjectPtr node = weak.lock();
+        if (node && node->stage() == this) {
+            appendChain(path, node.get());
+            return path;
+        }
+    }
+    path.push_back(m_root);
+    return path;
+}
+
 void Stage::deliver(const QueuedTouch& touch) {
     TouchEvent event;
     event.phase = touch.phase;
     event.id = touch.id;
     event.stageX = touch.x;
     event.stageY = touch.y;
+    // The path is fixed before any handler runs and holds every node on it, so handlers may
+    // remove or dispose nodes (their own included) safely.
+    std::vector<DisplayObjectPtr> path;
     if (touch.phase == TouchPhase::Began) {
-        event.target = hitTest({touch.x, touch.y});
         event.previousX = touch.x;
         event.previousY = touch.y;
-        m_active[touch.id] = {event.target, touch.x, touch.y};
+        appendChain(path, hitTest({touch.x, touch.y}).get());
+        ActiveTouch& active = m_active[touch.id];
+        active = {};
+        for (const DisplayObjectPtr& node : path) {
+            active.path.push_back(node);
+        }
+        active.target = path.empty() ? nullptr : path.front();
+        active.lastX = touch.x;
+        active.lastY = touch.y;
     } else {
         const auto it = m_active.find(touch.id);
         if (it == m_active.end()) {
             return;
         }
-        event.target = it->second.target;
         event.previousX = it->second.lastX;
         event.previousY = it->second.lastY;
         it->second.lastX = touch.x;
         it->second.lastY = touch.y;
+        path = laterPhasePath(it->second);
         if (touch.phase == TouchPhase::Ended) {
             m_active.erase(it);
         }
     }
-    if (!event.target) {
+    if (path.empty()) {
         return;
     }
-    // The bubbling path is fixed before any handler runs and holds every node on it, so
-    // handlers may remove or dispose nodes (their own included) safely.
-    std::vector<DisplayObjectPtr> path;
-    for (DisplayObject* node = event.target.get(); node; node = node->parent()) {
-        if (auto owned = node->weak_from_this().lock()) {
-            path.push_back(std::move(owned));
-        }
-    }
+    event.target = path.front();
     for (const DisplayObjectPtr& node : path) {
         if (node->disposed()) {
             continue;

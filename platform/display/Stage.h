@@ -52,7 +52,9 @@ public:
 
     /// Delivers the queued touches in order: a began touch goes to the object hit, later
     /// phases of the same touch go to that object again; each event bubbles from it to the
-    /// top. Moves and ends of touches that never began are dropped.
+    /// top. If the object has left the stage meanwhile, the event still bubbles through
+    /// those of its former ancestors that remain. Moves and ends of touches that never
+    /// began are dropped.
     void deliverTouches();
     /// The per-frame step before drawing: deliver touches, then advance the animator.
     void step(float seconds);
@@ -68,11 +70,15 @@ private:
         int id;
     };
     struct ActiveTouch {
-        DisplayObjectPtr target;
+        std::weak_ptr<DisplayObject> target;
+        // Where the touch began, target first: if the target leaves the stage, later phases
+        // still reach the ancestors that remain.
+        std::vector<std::weak_ptr<DisplayObject>> path;
         float lastX;
         float lastY;
     };
     void deliver(const QueuedTouch& touch);
+    std::vector<DisplayObjectPtr> laterPhasePath(const ActiveTouch& touch);
     void attach(Container& top);
 
     float m_width;

@@ -55,9 +55,13 @@ public:
             m_state.blend = object.blendMode();
         }
         if (const auto& own = object.filter()) {
-            m_state.filter = m_state.filter
-                                 ? std::make_shared<ColorMatrixFilter>(own->then(*m_state.filter))
-                                 : own;
+            if (m_state.filter) {
+                m_composed.push_back(
+                    std::make_unique<ColorMatrixFilter>(own->then(*m_state.filter)));
+                m_state.filter = m_composed.back().get();
+            } else {
+                m_state.filter = own.get();
+            }
         }
         object.accept(*this);
         m_state = saved;
@@ -75,8 +79,7 @@ public:
         if (!picture || !picture->page || m_state.alpha <= 0) {
             return;
         }
-        SDL_Texture* texture =
-            m_textures.get(picture->page, m_state.filter.get(), image.smoothing());
+        SDL_Texture* texture = m_textures.get(picture->page, m_state.filter, image.smoothing());
         if (!texture) {
             return;
         }
@@ -87,7 +90,7 @@ public:
         const float pw = static_cast<float>(page.width());
         const float ph = static_cast<float>(page.height());
         const Rect uv{r.x / pw, r.y / ph, r.w / pw, r.h / ph};
-        addQuad(texture, local, uv, colorOf(image.color(), m_state.alpha, m_state.filter.get()));
+        addQuad(texture, local, uv, colorOf(image.color(), m_state.alpha, m_state.filter));
     }
 
     void visit(Quad& quad) override {
@@ -96,7 +99,7 @@ public:
         }
         if (SDL_Texture* white = m_textures.white()) {
             addQuad(white, quad.localBounds(), {0, 0, 1, 1},
-                    colorOf(quad.color(), m_state.alpha, m_state.filter.get()));
+                    colorOf(quad.color(), m_state.alpha, m_state.filter));
         }
     }
 
@@ -108,7 +111,7 @@ public:
         if (!raster.page) {
             return;
         }
-        if (SDL_Texture* texture = m_textures.get(raster.page, m_state.filter.get(), true)) {
+        if (SDL_Texture* texture = m_textures.get(raster.page, m_state.filter, true)) {
             addQuad(texture, raster.rect, {0, 0, 1, 1}, colorOf(0xFFFFFF, m_state.alpha, nullptr));
         }
     }
@@ -125,7 +128,7 @@ public:
         Rect uv{0, 0, 1, 1};
         const PicturePtr& picture = mesh.picture();
         if (picture && picture->page) {
-            texture = m_textures.get(picture->page, m_state.filter.get(), mesh.smoothing());
+            texture = m_textures.get(picture->page, m_state.filter, mesh.smoothing());
             const float pw = static_cast<float>(picture->page->width());
             const float ph = static_cast<float>(picture->page->height());
             uv = {picture->region.x / pw, picture->region.y / ph, picture->region.w / pw,
@@ -138,7 +141,7 @@ public:
         }
         m_vertices.clear();
         m_vertices.reserve(vertices.size());
-        const ColorMatrixFilter* filter = m_state.filter.get();
+        const ColorMatrixFilter* filter = m_state.filter;
         for (const MeshVertex& v : vertices) {
             const Point p = m_state.matrix.apply({v.x, v.y});
             std::uint8_t c[4] = {toByte(v.r), toByte(v.g), toByte(v.b), 255};
@@ -169,7 +172,7 @@ private:
         Matrix matrix;
         float alpha = 1;
         BlendMode blend = BlendMode::Normal;
-        ColorMatrixFilterPtr filter;
+        const ColorMatrixFilter* filter = nullptr; // owned by the tree or m_composed
     };
 
     void addQuad(SDL_Texture* texture, const Rect& local, const Rect& uv, SDL_Color color) {
@@ -193,6 +196,8 @@ private:
     State m_state;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    // Filters of nested filtered objects, combined for this pass.
+    std::vector<std::unique_ptr<ColorMatrixFilter>> m_composed;
 };
 
 // The size of what the renderer draws into now: its target texture, or the window.

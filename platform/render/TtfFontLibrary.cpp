@@ -108,13 +108,17 @@ private:
 };
 
 FontBytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size <= 0) {
         return nullptr;
     }
-    auto bytes = std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in),
-                                                     std::istreambuf_iterator<char>());
-    return bytes->empty() ? nullptr : bytes;
+    auto bytes = std::make_shared<std::vector<char>>(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(bytes->data(), size)) {
+        return nullptr;
+    }
+    return bytes;
 }
 
 // Open fonts kept per library; beyond this many, fonts no one else holds are closed.
@@ -168,7 +172,10 @@ std::shared_ptr<const Font> TtfFontLibrary::font(const std::string& family, int 
         return it->second;
     }
     auto ttf = session();
-    FontBytes bytes = ttf->ready() ? readFile(path) : nullptr;
+    FontBytes& bytes = m_files[path];
+    if (!bytes && ttf->ready()) {
+        bytes = readFile(path);
+    }
     SDL_RWops* rw =
         bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
     TTF_Font* opened = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
@@ -184,7 +191,7 @@ std::shared_ptr<const Font> TtfFontLibrary::font(const std::string& family, int 
             it = it->second.use_count() == 1 ? m_open.erase(it) : std::next(it);
         }
     }
-    auto result = std::make_shared<TtfFont>(std::move(ttf), std::move(bytes), opened);
+    auto result = std::make_shared<TtfFont>(std::move(ttf), bytes, opened);
     m_open.emplace(key, result);
     return result;
 }

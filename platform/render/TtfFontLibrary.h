@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 
@@ -33,6 +34,8 @@ private:
     std::string m_defaultFamily;
     std::map<std::pair<std::string, bool>, std::string> m_faces;
     std::map<std::tuple<std::string, int>, std::shared_ptr<const Font>> m_open;
+    // Face files read once; every size of a face is opened from the same bytes.
+    std::map<std::string, std::shared_ptr<const std::vector<char>>> m_files;
     std::shared_ptr<FontLibrary> m_fallback;
 };
 

@@ -1,0 +1,173 @@
+// A 960x540 frame of 2,000 pictures from two atlas pages, drawn through the display list and
+// the Renderer, against the same pictures drawn by bare SDL_RenderCopy calls. Both run on a
+// software renderer in this process, so the ratio holds on any machine.
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
+constexpr int kPictures = 2000;
+constexpr int kPageSide = 256;
+constexpr int kCell = 32;
+
+// A page of 8x8 cells of 32 px, each cell a different colour with a soft alpha edge.
+std::shared_ptr<TexturePage> makePage(const std::string& name, std::uint8_t tint) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(kPageSide * kPageSide) * 4);
+    for (int y = 0; y < kPageSide; ++y) {
+        for (int x = 0; x < kPageSide; ++x) {
+            std::uint8_t* p = &px[static_cast<std::size_t>(y * kPageSide + x) * 4];
+            const int cx = x % kCell;
+            const int cy = y % kCell;
+            const bool edge = cx < 2 || cy < 2 || cx >= kCell - 2 || cy >= kCell - 2;
+            p[0] = static_cast<std::uint8_t>(x);
+            p[1] = static_cast<std::uint8_t>(y);
+            p[2] = tint;
+            p[3] = edge ? 96 : 255;
+        }
+    }
+    return std::make_shared<TexturePage>(name, kPageSide, kPageSide, std::move(px));
+}
+
+struct Sprite {
+    int page;
+    PixelRect region;
+    int x;
+    int y;
+};
+
+// The same scene for both runs: picture i comes from page 0 for the first half (one layer)
+// and page 1 for the second, at fixed pseudo-random places.
+std::vector<Sprite> makeScene() {
+    std::vector<Sprite> scene;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const int cells = kPageSide / kCell;
+    for (int i = 0; i < kPictures; ++i) {
+        const int cell = static_cast<int>(next() % static_cast<std::uint32_t>(cells * cells));
+        scene.push_back({i < kPictures / 2 ? 0 : 1,
+                         {(cell % cells) * kCell, (cell / cells) * kCell, kCell, kCell},
+                         static_cast<int>(next() % (kWidth - kCell)),
+                         static_cast<int>(next() % (kHeight - kCell))});
+    }
+    return scene;
+}
+
+struct Target {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    Target() = default;
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+void BM_BareRenderCopy(benchmark::State& state) {
+    Target target;
+    const std::shared_ptr<TexturePage> pages[2] = {makePage("a", 40), makePage("b", 200)};
+    SDL_Texture* textures[2];
+    for (int i = 0; i < 2; ++i) {
+        textures[i] = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_RGBA32,
+                                        SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
+        SDL_UpdateTexture(textures[i], nullptr, pages[i]->pixels().data(), kPageSide * 4);
+        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
+    }
+    const std::vector<Sprite> scene = makeScene();
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(target.renderer);
+        for (const Sprite& s : scene) {
+            const SDL_Rect src{s.region.x, s.region.y, s.region.w, s.region.h};
+            const SDL_Rect dst{s.x, s.y, s.region.w, s.region.h};
+            SDL_RenderCopy(target.renderer, textures[s.page], &src, &dst);
+        }
+        SDL_RenderFlush(target.renderer);
+    }
+    for (SDL_Texture* t : textures) {
+        SDL_DestroyTexture(t);
+    }
+    state.counters["draw_calls"] = kPictures;
+}
+
+void BM_DisplayList(benchmark::State& state) {
+    Target target;
+    const std::shared_ptr<TexturePage> pages[2] = {makePage("a", 40), makePage("b", 200)};
+    Stage stage(kWidth, kHeight);
+    for (const Sprite& s : makeScene()) {
+        auto picture = std::make_shared<Picture>();
+        picture->page = pages[s.page];
+        picture->region = s.region;
+        picture->frame = {0, 0, s.region.w, s.region.h};
+        auto image = std::make_shared<Image>(picture);
+        image->setPosition(static_cast<float>(s.x), static_cast<float>(s.y));
+        stage.root().addChild(image);
+    }
+    Renderer renderer(target.renderer);
+    for (auto _ : state) {
+        renderer.render(stage);
+        SDL_RenderFlush(target.renderer);
+    }
+    state.counters["draw_calls"] = renderer.stats().drawCalls;
+}
+
+// Medians of several repetitions: a software renderer on a shared machine is noisy.
+BENCHMARK(BM_BareRenderCopy)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(BM_DisplayList)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
+
+// Prints the console report and, at the end, the display list's time over the bare loop's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if ((median || single) && !run.error_occurred) {
+                m_seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto bare = m_seconds.find("BM_BareRenderCopy");
+        const auto list = m_seconds.find("BM_DisplayList");
+        if (bare != m_seconds.end() && list != m_seconds.end() && bare->second > 0) {
+            std::printf("ratio display list / bare SDL_RenderCopy (median times): %.2fx\n",
+                        list->second / bare->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,249 @@
+#include "DisplayTestSupport.h"
+
+#include "platform/display/Image.h"
+#include "platform/display/Mesh.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/BitmapIo.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TtfFontLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace platform;
+using displaytest::picture;
+using displaytest::solidPage;
+
+namespace {
+
+// A software renderer drawing into a plain surface: real rendering, no window.
+class RenderSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { makeTarget(400, 300); }
+    void TearDown() override {
+        m_renderer.reset();
+        SDL_DestroyRenderer(m_sdl);
+        SDL_FreeSurface(m_surface);
+        setFontLibrary(nullptr);
+    }
+    void makeTarget(int w, int h) {
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(m_surface, nullptr);
+        m_sdl = SDL_CreateSoftwareRenderer(m_surface);
+        ASSERT_NE(m_sdl, nullptr) << SDL_GetError();
+        m_renderer = std::make_unique<Renderer>(m_sdl);
+    }
+    Bitmap draw(Stage& stage) {
+        m_renderer->render(stage);
+        return m_renderer->readPixels();
+    }
+
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_sdl = nullptr;
+    std::unique_ptr<Renderer> m_renderer;
+};
+
+// Colour of a pixel as 0xRRGGBB, ignoring alpha.
+std::uint32_t rgb(const Bitmap& b, int x, int y) {
+    return b.pixel(x, y) >> 8;
+}
+
+::testing::AssertionResult near(std::uint32_t got, std::uint32_t want, int tolerance = 3) {
+    for (int shift : {16, 8, 0}) {
+        const int g = static_cast<int>((got >> shift) & 0xFF);
+        const int w = static_cast<int>((want >> shift) & 0xFF);
+        if (std::abs(g - w) > tolerance) {
+            return ::testing::AssertionFailure()
+                   << std::hex << "got 0x" << got << ", want 0x" << want;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+TEST_F(RenderSceneTest, SceneOfQuadsPicturesAndText) {
+    auto fonts = std::make_shared<TtfFontLibrary>();
+    fonts->addFace("Arial", false,
+                   "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf");
+    setFontLibrary(fonts);
+
+    // A 200 x 100 stage in a 400 x 300 target: scale 2, bars of 50 px above and below.
+    Stage stage(200, 100);
+    stage.root().addChild(std::make_shared<Quad>(200, 100, 0xFF0000));
+    auto green = std::make_shared<Image>(picture(solidPage(16, 16, 0x00FF00FF), {0, 0, 16, 16}));
+    green->setPosition(10, 10);
+    stage.root().addChild(green);
+    auto veil = std::make_shared<Quad>(20, 20, 0x0000FF);
+    veil->setPosition(50, 10);
+    veil->setAlpha(0.5f);
+    stage.root().addChild(veil);
+    auto greyed = std::make_shared<Image>(picture(solidPage(8, 8, 0xFF0000FF), {0, 0, 8, 8}));
+    greyed->setPosition(80, 10);
+    greyed->setScale(2);
+    greyed->setFilter(ColorMatrixFilter::grey());
+    stage.root().addChild(greyed);
+    auto glow = std::make_shared<Quad>(20, 20, 0x00FF00);
+    glow->setPosition(110, 10);
+    glow->setBlendMode(BlendMode::Add);
+    stage.root().addChild(glow);
+    auto text = std::make_shared<TextField>(100, 40, "Ш Ш Ш", "Arial", 30, 0xFFFFFF);
+    text->setPosition(10, 50);
+    stage.root().addChild(text);
+    auto cover = std::make_shared<Quad>(30, 30, 0xFFFF00);
+    cover->setPosition(170, 70);
+    stage.overlay().addChild(cover);
+
+    const Bitmap b = draw(stage);
+    ASSERT_EQ(b.width, 400);
+    ASSERT_EQ(b.height, 300);
+    EXPECT_TRUE(near(rgb(b, 200, 10), 0x000000)) << "letterbox bar";
+    EXPECT_TRUE(near(rgb(b, 200, 290), 0x000000)) << "letterbox bar";
+    EXPECT_TRUE(near(rgb(b, 300, 60), 0xFF0000)) << "background";
+    EXPECT_TRUE(near(rgb(b, 2 * 18, 50 + 2 * 18), 0x00FF00)) << "picture";
+    EXPECT_TRUE(near(rgb(b, 2 * 60, 50 + 2 * 20), 0x800080, 4)) << "half-transparent quad";
+    EXPECT_TRUE(near(rgb(b, 2 * 88, 50 + 2 * 18), 0x4F4F4F, 4)) << "grey filter";
+    EXPECT_TRUE(near(rgb(b, 2 * 120, 50 + 2 * 20), 0xFFFF00)) << "additive blend";
+    EXPECT_TRUE(near(rgb(b, 2 * 185, 50 + 2 * 85), 0xFFFF00)) << "overlay on top";
+    // The text: white ink inside its box, nothing of it outside.
+    int white = 0;
+    for (int y = 50 + 2 * 50; y < 50 + 2 * 90; ++y) {
+        for (int x = 2 * 10; x < 2 * 110; ++x) {
+            white += rgb(b, x, y) == 0xFFFFFF;
+        }
+    }
+    EXPECT_GT(white, 300);
+    EXPECT_TRUE(near(rgb(b, 2 * 10 + 2, 50 + 2 * 50 + 2), 0xFF0000)) << "box corner is empty";
+}
+
+TEST_F(RenderSceneTest, MeshDrawsColouredTriangles) {
+    Stage stage(400, 300);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices() = {{0, 0, 0, 0, 1, 0, 0, 1},
+                        {200, 0, 0, 0, 1, 0, 0, 1},
+                        {0, 200, 0, 0, 0, 0, 1, 1},
+                        {200, 200, 0, 0, 0, 0, 1, 1}};
+    mesh->setTriangleStrip(4);
+    mesh->setAlpha(0.5f);
+    stage.root().addChild(mesh);
+    Bitmap b = draw(stage);
+    EXPECT_TRUE(near(rgb(b, 100, 2), 0x7F0000, 4)) << "top edge red at half alpha";
+    EXPECT_TRUE(near(rgb(b, 100, 197), 0x00007F, 4)) << "bottom edge blue";
+    EXPECT_TRUE(near(rgb(b, 300, 100), 0x000000));
+    // A ribbon's opacity may come from its vertices alone.
+    mesh->setInheritsAlpha(false);
+    b = draw(stage);
+    EXPECT_TRUE(near(rgb(b, 100, 2), 0xFF0000, 4));
+}
+
+TEST_F(RenderSceneTest, ConsecutivePicturesOfOnePageAreOneDrawCall) {
+    Stage stage(400, 300);
+    auto pageA = solidPage(64, 64, 0xFF0000FF, "a");
+    auto pageB = solidPage(64, 64, 0x0000FFFF, "b");
+    auto addPictures = [&](int count, bool alternate) {
+        stage.root().removeChildren(true);
+        for (int i = 0; i < count; ++i) {
+            const auto& page = alternate && i % 2 ? pageB : pageA;
+            auto image = std::make_shared<Image>(picture(page, {(i % 4) * 16, 0, 16, 16}));
+            image->setPosition(static_cast<float>(i * 3), static_cast<float>(i * 2));
+            image->setRotation(0.1f * static_cast<float>(i));
+            stage.root().addChild(image);
+        }
+    };
+    addPictures(50, false);
+    m_renderer->render(stage);
+    EXPECT_EQ(m_renderer->stats().drawCalls, 1);
+    EXPECT_EQ(m_renderer->stats().objects, 50);
+    addPictures(50, true);
+    m_renderer->render(stage);
+    EXPECT_EQ(m_renderer->stats().drawCalls, 50);
+    // Quads batch with each other; a change of blend mode starts a new batch.
+    stage.root().removeChildren(true);
+    for (int i = 0; i < 10; ++i) {
+        stage.root().addChild(std::make_shared<Quad>(5, 5, 0x00FF00));
+    }
+    stage.root().childAt(9)->setBlendMode(BlendMode::Add);
+    m_renderer->render(stage);
+    EXPECT_EQ(m_renderer->stats().drawCalls, 2);
+}
+
+TEST_F(RenderSceneTest, TexturesAreUploadedOnceAndAgainAfterLoss) {
+    Stage stage(400, 300);
+    auto page = solidPage(8, 8, 0x00FF00FF);
+    auto image = std::make_shared<Image>(picture(page, {0, 0, 8, 8}));
+    image->setScale(10);
+    stage.root().addChild(image);
+    m_renderer->render(stage);
+    EXPECT_EQ(m_renderer->stats().uploads, 1);
+    m_renderer->render(stage);
+    EXPECT_EQ(m_renderer->stats().uploads, 0);
+    m_renderer->onContextLost();
+    const Bitmap b = draw(stage);
+    EXPECT_EQ(m_renderer->stats().uploads, 1);
+    EXPECT_TRUE(near(rgb(b, 40, 40), 0x00FF00));
+    // A page whose pixels were rebuilt (new generation) is uploaded again.
+    page->invalidate();
+    m_renderer->render(stage);
+    EXPECT_EQ(m_renderer->stats().uploads, 1);
+}
+
+TEST_F(RenderSceneTest, RendersIntoABitmapOfAnySize) {
+    Stage stage(200, 100);
+    stage.root().addChild(std::make_shared<Quad>(100, 100, 0x0000FF));
+    const Bitmap b = m_renderer->renderToBitmap(stage, 100, 100);
+    ASSERT_EQ(b.width, 100);
+    ASSERT_EQ(b.height, 100);
+    // Scale 0.5, 25 px bars; the left half of the stage is blue.
+    EXPECT_TRUE(near(rgb(b, 20, 50), 0x0000FF));
+    EXPECT_TRUE(near(rgb(b, 80, 50), 0x000000));
+    EXPECT_TRUE(near(rgb(b, 20, 10), 0x000000));
+    // The window's frame is left alone.
+    const Bitmap frame = m_renderer->readPixels();
+    EXPECT_EQ(frame.width, 400);
+}
+
+TEST_F(RenderSceneTest, WritesPngAndJpeg) {
+    Bitmap b;
+    b.width = 4;
+    b.height = 2;
+    b.rgba.assign(4 * 2 * 4, 0);
+    for (std::size_t i = 0; i < b.rgba.size(); i += 4) {
+        b.rgba[i] = 200;
+        b.rgba[i + 1] = 100;
+        b.rgba[i + 2] = 50;
+        b.rgba[i + 3] = 255;
+    }
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("fletchwyn-render-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const bool png : {true, false}) {
+        const std::string path = (dir / (png ? "a.png" : "a.jpg")).string();
+        std::string error;
+        ASSERT_TRUE(png ? savePng(b, path, &error) : saveJpeg(b, path, 95, &error)) << error;
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        EXPECT_EQ(rgba->w, 4);
+        EXPECT_EQ(rgba->h, 2);
+        const auto* p = static_cast<const std::uint8_t*>(rgba->pixels);
+        EXPECT_NEAR(p[0], 200, png ? 0 : 8);
+        EXPECT_NEAR(p[1], 100, png ? 0 : 8);
+        EXPECT_NEAR(p[2], 50, png ? 0 : 8);
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(loaded);
+    }
+    Bitmap broken;
+    broken.width = 10;
+    broken.height = 10;
+    std::string error;
+    EXPECT_FALSE(savePng(broken, (dir / "b.png").string(), &error));
+    EXPECT_NE(error.find("b.png"), std::string::npos);
+    EXPECT_FALSE(saveJpeg(b, (dir / "missing" / "c.jpg").string(), 80, &error));
+    std::filesystem::remove_all(dir);
+}
