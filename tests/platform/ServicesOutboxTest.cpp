@@ -1,0 +1,120 @@
+#include "ServicesTestFolder.h"
+
+#include "platform/services/FakeGamesService.h"
+#include "platform/services/OutboxSharing.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/RecordingRatingPrompt.h"
+#include "platform/services/ServiceSet.h"
+#include "platform/services/ServiceSettings.h"
+#include "platform/storage/Storage.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+using OutboxTest = ServicesTestFolder;
+
+TEST_F(OutboxTest, AnalyticsKeepsHitsInMemoryAndInTheLog) {
+    RecordingAnalytics analytics(m_folder / "analytics.jsonl");
+    analytics.screenView("Preloader");
+    analytics.event("loading", "preloader");
+    analytics.event("chars-played", "12");
+    const std::vector<RecordingAnalytics::Hit> expected = {
+        {"", "Preloader"}, {"loading", "preloader"}, {"chars-played", "12"}};
+    EXPECT_EQ(analytics.hits(), expected);
+    EXPECT_TRUE(analytics.hits()[0].isScreenView());
+
+    const auto lines = readLines(m_folder / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 3u);
+    const auto first = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(first["screen"], "Preloader");
+    const auto second = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(second["category"], "loading");
+    EXPECT_EQ(second["action"], "preloader");
+}
+
+TEST_F(OutboxTest, RatingPageOpensOnlyOnceCreated) {
+    RecordingRatingPrompt rating(true, m_folder / "rating.jsonl");
+    EXPECT_FALSE(rating.openRatingPage());
+    rating.create("com.example.store", "Rate My App",
+                  "If you like this app, please rate it 5 stars!");
+    EXPECT_TRUE(rating.openRatingPage());
+    EXPECT_TRUE(rating.openRatingPage());
+    EXPECT_EQ(rating.pagesOpened(), 2);
+    EXPECT_EQ(readLines(m_folder / "rating.jsonl").size(), 2u);
+
+    RecordingRatingPrompt unsupported(false);
+    unsupported.create("id", "t", "m");
+    EXPECT_FALSE(unsupported.openRatingPage());
+}
+
+TEST_F(OutboxTest, SharedPictureIsCopiedWithItsTextAndNumbered) {
+    OutboxSharing sharing(m_folder / "share_outbox");
+    const auto picture = m_folder / "quillmoor_share_icon.jpg";
+    std::ofstream(picture, std::ios::binary) << "first picture";
+
+    EXPECT_TRUE(sharing.sharePicture(picture, "12 in #Fletchwyn. ", "12 in #Fletchwyn. "));
+    std::ofstream(picture, std::ios::binary) << "second picture"; // the game replaces its file
+    EXPECT_TRUE(sharing.sharePicture(picture, "title", "message"));
+    EXPECT_TRUE(sharing.shareText("Archer! #Fletchwyn"));
+    EXPECT_FALSE(sharing.sharePicture(m_folder / "missing.jpg", "t", "m"));
+
+    const auto box = m_folder / "share_outbox";
+    EXPECT_EQ(readFile(box / "share-0001.jpg"), "first picture");
+    EXPECT_EQ(readFile(box / "share-0001.txt"), "12 in #Fletchwyn. \n");
+    EXPECT_EQ(readFile(box / "share-0002.jpg"), "second picture");
+    EXPECT_EQ(readFile(box / "share-0002.txt"), "title\nmessage\n");
+    EXPECT_EQ(readFile(box / "share-0003.txt"), "Archer! #Fletchwyn\n");
+    EXPECT_FALSE(fs::exists(box / "share-0004.txt"));
+}
+
+TEST_F(OutboxTest, DesktopSetFollowsItsSettingsAndWritesThemOut) {
+    {
+        Storage storage(m_folder);
+        auto set = ServiceSet::desktop(storage, nullptr);
+        EXPECT_TRUE(set.games->isSupported());
+        EXPECT_TRUE(set.push->isSupported());
+        EXPECT_TRUE(set.analytics);
+        EXPECT_TRUE(set.rating->isSupported());
+        set.analytics->screenView("Game");
+        EXPECT_TRUE(fs::exists(m_folder / ServiceSet::kFolder / "analytics.jsonl"));
+    }
+    // Every switch is in the settings file, ready to be edited.
+    {
+        Storage storage(m_folder);
+        auto settings = storage.open(ServiceSet::kSettingsObject);
+        EXPECT_EQ(settings->getBool(ServiceSettings::kGamesServiceSupported), true);
+        EXPECT_EQ(settings->getReal(ServiceSettings::kVideoSeconds), 5.0);
+        settings->setBool(ServiceSettings::kGamesServiceSupported, false);
+        settings->setBool(ServiceSettings::kAnalyticsSupported, false);
+        settings->setReal(ServiceSettings::kVideoSeconds, -3);
+        settings->flush();
+    }
+    Storage storage(m_folder);
+    auto set = ServiceSet::desktop(storage, nullptr);
+    EXPECT_FALSE(set.games->isSupported());
+    EXPECT_FALSE(set.games->start());
+    EXPECT_FALSE(set.analytics);
+    EXPECT_EQ(storage.open(ServiceSet::kSettingsObject)->getReal(ServiceSettings::kVideoSeconds),
+              5.0)
+        << "an unusable value is replaced by the default";
+}
+
+TEST(FakeServicesTest, UpdateDeliversEveryServicesEvents) {
+    FakeServices fakes;
+    int signedIn = 0;
+    fakes.set.games->setHandler(
+        [&](const GamesEvent& e) { signedIn += e.kind == GamesEvent::Kind::SignedIn; });
+    fakes.games->start();
+    fakes.set.games->signIn();
+    EXPECT_EQ(signedIn, 0);
+    fakes.set.update(1.0 / 60);
+    EXPECT_EQ(signedIn, 1);
+    fakes.set.analytics->event("ads", "shown");
+    EXPECT_EQ(fakes.analytics->hits().size(), 1u);
+}
+
+} // namespace
