@@ -27,7 +27,7 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<TexturePage>& page,
     }
     const Key key{page->id(), filter ? filter->key() : 0, smooth};
     Entry& entry = m_entries[key];
-    if (entry.texture && entry.generation == page->generation()) {
+    if ((entry.texture || entry.failed) && entry.generation == page->generation()) {
         entry.lastUsed = m_frame;
         return entry.texture;
     }
@@ -39,6 +39,7 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<TexturePage>& page,
     entry.filtered = filter != nullptr;
     entry.lastUsed = m_frame;
     entry.texture = upload(*page, filter, smooth);
+    entry.failed = entry.texture == nullptr;
     return entry.texture;
 }
 

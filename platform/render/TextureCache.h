@@ -44,6 +44,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
         bool filtered = false;
+        bool failed = false; // not retried (nor logged again) until the page changes
     };
     using Key = std::tuple<std::uint64_t, std::uint64_t, bool>;
     SDL_Texture* upload(const TexturePage& page, const ColorMatrixFilter* filter, bool smooth);

@@ -122,6 +122,23 @@ TEST_F(RenderSceneTest, SceneOfQuadsPicturesAndText) {
     EXPECT_TRUE(near(rgb(b, 2 * 10 + 2, 50 + 2 * 50 + 2), 0xFF0000)) << "box corner is empty";
 }
 
+TEST_F(RenderSceneTest, TrimmedPictureKeepsItsRegistration) {
+    Stage stage(400, 300);
+    // 10 x 10 pixels drawn at (30, 20) inside a 100 x 100 frame.
+    auto trimmed = std::make_shared<Picture>();
+    trimmed->page = solidPage(10, 10, 0xFFFFFFFF);
+    trimmed->region = {0, 0, 10, 10};
+    trimmed->frame = {30, 20, 100, 100};
+    auto image = std::make_shared<Image>(trimmed);
+    image->setPosition(100, 100);
+    image->setScale(2);
+    stage.root().addChild(image);
+    const Bitmap b = draw(stage);
+    EXPECT_TRUE(near(rgb(b, 100 + 2 * 35, 100 + 2 * 25), 0xFFFFFF));
+    EXPECT_TRUE(near(rgb(b, 100 + 2 * 5, 100 + 2 * 5), 0x000000));
+    EXPECT_FLOAT_EQ(image->width(), 200);
+}
+
 TEST_F(RenderSceneTest, MeshDrawsColouredTriangles) {
     Stage stage(400, 300);
     auto mesh = std::make_shared<Mesh>();
