@@ -29,11 +29,20 @@ std::vector<std::string_view> splitWords(std::string_view line) {
     return words;
 }
 
+// The word in single quotes. (Built by appending: GCC 12 misreports "'" + std::string(...)
+// under -O2 as an overlapping copy.)
+std::string quoted(std::string_view word) {
+    std::string text(1, '\'');
+    text.append(word);
+    text.push_back('\'');
+    return text;
+}
+
 // Reads one line's words into `event`; returns what was wrong, or an empty text.
 std::string readEvent(const std::vector<std::string_view>& words, ScriptedEvent& event) {
     const auto frame = parseUnsigned(words[0]);
     if (!frame) {
-        return "'" + std::string(words[0]) + "' is not a frame number";
+        return quoted(words[0]) + " is not a frame number";
     }
     event.frame = *frame;
     if (words.size() < 2) {
@@ -46,12 +55,12 @@ std::string readEvent(const std::vector<std::string_view>& words, ScriptedEvent&
                      : name == "move" ? ScriptedEvent::Kind::Move
                                       : ScriptedEvent::Kind::Up;
         if (args != 2) {
-            return "'" + std::string(name) + "' expects X Y";
+            return quoted(name) + " expects X Y";
         }
         const auto x = parseFiniteReal(words[2]);
         const auto y = parseFiniteReal(words[3]);
         if (!x || !y) {
-            return "'" + std::string(name) + "' expects X Y as numbers";
+            return quoted(name) + " expects X Y as numbers";
         }
         event.x = *x;
         event.y = *y;
@@ -71,12 +80,12 @@ std::string readEvent(const std::vector<std::string_view>& words, ScriptedEvent&
                      : name == "activate" ? ScriptedEvent::Kind::Activate
                                           : ScriptedEvent::Kind::ContextLost;
         if (args != 0) {
-            return "'" + std::string(name) + "' takes nothing after it";
+            return quoted(name) + " takes nothing after it";
         }
         return {};
     }
-    return "unknown event '" + std::string(name) +
-           "' (down, move, up, key, deactivate, activate, context-lost)";
+    return "unknown event " + quoted(name) +
+           " (down, move, up, key, deactivate, activate, context-lost)";
 }
 
 } // namespace
