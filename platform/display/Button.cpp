@@ -14,7 +14,6 @@ Button::Button(PicturePtr up, PicturePtr down, PicturePtr disabled)
       m_contents(std::make_shared<Container>()), m_image(std::make_shared<Image>(m_up)) {
     m_contents->addChild(m_image);
     addChild(m_contents);
-    addTouchListener([this](TouchEvent& event) { onTouch(event); });
 }
 
 void Button::setScaleWhenDown(float scale) {
@@ -44,7 +43,7 @@ TextField& Button::label() {
     return *m_label;
 }
 
-void Button::onTouch(TouchEvent& event) {
+void Button::handleTouch(TouchEvent& event) {
     if (!m_enabled) {
         return;
     }

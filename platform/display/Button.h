@@ -37,8 +37,10 @@ public:
 
     void dispose() override;
 
+protected:
+    void handleTouch(TouchEvent& event) override;
+
 private:
-    void onTouch(TouchEvent& event);
     void showState();
 
     PicturePtr m_up;

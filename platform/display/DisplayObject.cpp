@@ -162,15 +162,18 @@ bool DisplayObject::hasTouchListeners() const {
     return !m_listeners.empty();
 }
 
+void DisplayObject::handleTouch(TouchEvent&) {}
+
 void DisplayObject::dispatchTouch(TouchEvent& event) {
-    if (m_listeners.empty()) {
-        return;
-    }
-    // Listeners may add or remove listeners, or free this object's last owner: work on a
+    // Handlers may add or remove listeners, or free this object's last owner: work on a
     // copy and keep this object alive until they have all run.
     const auto self = weak_from_this().lock();
-    const auto snapshot = m_listeners;
     event.currentTarget = this;
+    handleTouch(event);
+    if (m_listeners.empty() || m_disposed) {
+        return;
+    }
+    const auto snapshot = m_listeners;
     for (const auto& entry : snapshot) {
         if (entry->active) {
             entry->listener(event);

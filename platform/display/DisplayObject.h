@@ -113,7 +113,8 @@ public:
     void removeTouchListener(ListenerId id);
     void removeTouchListeners();
     bool hasTouchListeners() const;
-    /// Calls this object's listeners (used by the stage's touch dispatch).
+    /// Lets the object react to a touch, then calls its listeners (used by the stage's
+    /// touch dispatch).
     void dispatchTouch(TouchEvent& event);
 
     /// Takes the object out of its container (and disposes it when asked).
@@ -126,6 +127,10 @@ public:
     virtual void accept(DisplayVisitor& visitor) = 0;
 
 protected:
+    /// The object's own reaction to a touch on it or inside it, before its listeners run
+    /// (a button's pressed state); removing listeners never turns it off.
+    virtual void handleTouch(TouchEvent& event);
+
     /// Called by Container when the object is added or removed.
     friend class Container;
     friend class Stage;

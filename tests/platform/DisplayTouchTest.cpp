@@ -237,6 +237,7 @@ TEST(DisplayTouch, ButtonPressesShrinksAndTriggers) {
     auto button = std::make_shared<Button>(up, down);
     button->setPosition(100, 100);
     button->setScaleWhenDown(0.95f);
+    button->removeTouchListeners(); // the game's own listeners come and go; pressing stays
     stage.root().addChild(button);
     std::vector<std::string> calls;
     button->setOnBegan([&](TouchEvent&) { calls.push_back("began"); });
