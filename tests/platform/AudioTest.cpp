@@ -2,6 +2,7 @@
 #include "platform/audio/MixerSoundEffects.h"
 #include "platform/audio/NullSoundEffects.h"
 #include "platform/audio/OpenSoundEffects.h"
+#include "platform/audio/SoundFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -127,6 +128,17 @@ TEST_F(AudioTest, OpenFallsBackToSilenceWithoutADevice) {
     EXPECT_NE(dynamic_cast<NullSoundEffects*>(effects.get()), nullptr);
     EXPECT_TRUE(effects->play("string1"));
     EXPECT_FALSE(openSoundEffects(m_folder / "missing", false)->has("string1"));
+}
+
+TEST_F(AudioTest, EverySoundOfTheApplicationFolderDecodes) {
+    const fs::path folder = fs::path(FLETCHWYN_APP_DIR) / "sounds";
+    const auto files = listSoundFiles(folder);
+    ASSERT_FALSE(files.empty()) << folder;
+    auto mixer = MixerSoundEffects::open(folder);
+    ASSERT_TRUE(mixer);
+    for (const auto& entry : files) {
+        EXPECT_TRUE(mixer->has(entry.first)) << entry.second;
+    }
 }
 
 TEST_F(AudioTest, FakeRecordsStartsStopsAndBusyVoices) {
