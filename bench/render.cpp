@@ -1,6 +1,7 @@
 // A 960x540 frame of 2,000 pictures from two atlas pages, drawn through the display list and
-// the Renderer, against the same pictures drawn by bare SDL_RenderCopy calls. Both run on a
-// software renderer in this process, so the ratio holds on any machine.
+// the Renderer, against the same pictures drawn by bare SDL_RenderCopy calls, in this process.
+// First on a software renderer (runs on any machine), then, where the machine offers one, on
+// an accelerated renderer of a hidden window (SDL_VIDEODRIVER=offscreen gives one headless).
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
@@ -70,39 +71,81 @@ std::vector<Sprite> makeScene() {
     return scene;
 }
 
-struct Target {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    Target() = default;
+// Where a run draws: a software renderer on a plain surface (runs anywhere), or an
+// accelerated renderer on a hidden window when the machine offers one.
+class Target {
+public:
+    explicit Target(bool accelerated) {
+        if (!accelerated) {
+            m_surface =
+                SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+            m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+            return;
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return;
+        }
+        m_video = true;
+        m_window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+        m_renderer =
+            m_window ? SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    }
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
     ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
+        if (m_renderer) {
+            SDL_DestroyRenderer(m_renderer);
+        }
+        if (m_window) {
+            SDL_DestroyWindow(m_window);
+        }
+        if (m_surface) {
+            SDL_FreeSurface(m_surface);
+        }
+        if (m_video) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
     }
+    SDL_Renderer* renderer() const { return m_renderer; }
+    /// Waits until the frame is really drawn (an accelerated renderer works asynchronously).
+    void finish() const {
+        std::uint32_t pixel = 0;
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(m_renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        benchmark::DoNotOptimize(pixel);
+    }
+
+private:
+    SDL_Surface* m_surface = nullptr;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    bool m_video = false;
 };
 
-void BM_BareRenderCopy(benchmark::State& state) {
-    Target target;
+void BM_BareRenderCopy(benchmark::State& state, bool accelerated) {
+    Target target(accelerated);
+    if (!target.renderer()) {
+        state.SkipWithError("no such renderer here");
+        return;
+    }
     const std::shared_ptr<TexturePage> pages[2] = {makePage("a", 40), makePage("b", 200)};
     SDL_Texture* textures[2];
     for (int i = 0; i < 2; ++i) {
-        textures[i] = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_RGBA32,
+        textures[i] = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_RGBA32,
                                         SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
         SDL_UpdateTexture(textures[i], nullptr, pages[i]->pixels().data(), kPageSide * 4);
         SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
     }
     const std::vector<Sprite> scene = makeScene();
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(target.renderer);
+        SDL_SetRenderDrawColor(target.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(target.renderer());
         for (const Sprite& s : scene) {
             const SDL_Rect src{s.region.x, s.region.y, s.region.w, s.region.h};
             const SDL_Rect dst{s.x, s.y, s.region.w, s.region.h};
-            SDL_RenderCopy(target.renderer, textures[s.page], &src, &dst);
+            SDL_RenderCopy(target.renderer(), textures[s.page], &src, &dst);
         }
-        SDL_RenderFlush(target.renderer);
+        target.finish();
     }
     for (SDL_Texture* t : textures) {
         SDL_DestroyTexture(t);
@@ -110,8 +153,12 @@ void BM_BareRenderCopy(benchmark::State& state) {
     state.counters["draw_calls"] = kPictures;
 }
 
-void BM_DisplayList(benchmark::State& state) {
-    Target target;
+void BM_DisplayList(benchmark::State& state, bool accelerated) {
+    Target target(accelerated);
+    if (!target.renderer()) {
+        state.SkipWithError("no such renderer here");
+        return;
+    }
     const std::shared_ptr<TexturePage> pages[2] = {makePage("a", 40), makePage("b", 200)};
     Stage stage(kWidth, kHeight);
     for (const Sprite& s : makeScene()) {
@@ -123,17 +170,31 @@ void BM_DisplayList(benchmark::State& state) {
         image->setPosition(static_cast<float>(s.x), static_cast<float>(s.y));
         stage.root().addChild(image);
     }
-    Renderer renderer(target.renderer);
+    Renderer renderer(target.renderer());
     for (auto _ : state) {
         renderer.render(stage);
-        SDL_RenderFlush(target.renderer);
+        target.finish();
     }
     state.counters["draw_calls"] = renderer.stats().drawCalls;
 }
 
-// Medians of several repetitions: a software renderer on a shared machine is noisy.
-BENCHMARK(BM_BareRenderCopy)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
-BENCHMARK(BM_DisplayList)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
+// Medians of several repetitions: rendering on a shared machine is noisy.
+BENCHMARK_CAPTURE(BM_BareRenderCopy, software, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_DisplayList, software, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_BareRenderCopy, accelerated, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_DisplayList, accelerated, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
 
 // Prints the console report and, at the end, the display list's time over the bare loop's.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -150,11 +211,14 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto bare = m_seconds.find("BM_BareRenderCopy");
-        const auto list = m_seconds.find("BM_DisplayList");
-        if (bare != m_seconds.end() && list != m_seconds.end() && bare->second > 0) {
-            std::printf("ratio display list / bare SDL_RenderCopy (median times): %.2fx\n",
-                        list->second / bare->second);
+        for (const char* kind : {"software", "accelerated"}) {
+            const auto bare = m_seconds.find(std::string("BM_BareRenderCopy/") + kind);
+            const auto list = m_seconds.find(std::string("BM_DisplayList/") + kind);
+            if (bare != m_seconds.end() && list != m_seconds.end() && bare->second > 0) {
+                std::printf("ratio display list / bare SDL_RenderCopy, %s renderer (median "
+                            "times): %.2fx\n",
+                            kind, list->second / bare->second);
+            }
         }
     }
 

@@ -26,7 +26,11 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<TexturePage>& page,
         return nullptr;
     }
     const Key key{page->id(), filter ? filter->key() : 0, smooth};
-    Entry& entry = m_entries[key];
+    Entry& entry =
+        m_lastEntry && m_lastPage == page.get() && m_lastKey == key ? *m_lastEntry : m_entries[key];
+    m_lastPage = page.get();
+    m_lastKey = key;
+    m_lastEntry = &entry;
     if ((entry.texture || entry.failed) && entry.generation == page->generation()) {
         entry.lastUsed = m_frame;
         return entry.texture;
@@ -82,6 +86,7 @@ SDL_Texture* TextureCache::white() {
 
 void TextureCache::sweep() {
     ++m_frame;
+    m_lastEntry = nullptr;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         const Entry& e = it->second;
         const bool stale = e.page.expired() || !e.texture ||
@@ -104,6 +109,7 @@ void TextureCache::clear() {
         }
     }
     m_entries.clear();
+    m_lastEntry = nullptr;
     if (m_white) {
         SDL_DestroyTexture(m_white);
         m_white = nullptr;

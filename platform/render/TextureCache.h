@@ -51,6 +51,10 @@ private:
 
     SDL_Renderer* m_renderer;
     std::map<Key, Entry> m_entries;
+    // The previous look-up: runs of pictures from one page skip the map.
+    const TexturePage* m_lastPage = nullptr;
+    Key m_lastKey{};
+    Entry* m_lastEntry = nullptr;
     SDL_Texture* m_white = nullptr;
     std::uint64_t m_frame = 0;
     int m_uploads = 0;
