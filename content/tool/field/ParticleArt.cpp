@@ -135,17 +135,28 @@ void leaf(cairo_t* cr, double t, int w, int h) {
     cairo_restore(cr);
 }
 
-void goldDust(cairo_t* cr, double t, int w, int h) {
-    // A golden ankh-like twinkle that glints twice and fades.
+void ankhPath(cairo_t* cr, double cx, double cy, double s) {
+    shapes::ellipse(cr, cx, cy - s * 0.45, s * 0.28, s * 0.36);
+    cairo_move_to(cr, cx - s * 0.55, cy);
+    cairo_line_to(cr, cx + s * 0.55, cy);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx, cy + s * 0.9);
+}
+
+void goldAnkh(cairo_t* cr, double t, int w, int h) {
+    // A golden ankh that glints twice and fades.
     const double glint = 0.5 + 0.5 * std::cos(t * 4 * PI);
-    const double fade = 1 - t * 0.7;
+    const double fade = 1 - t * 0.75;
     const double cx = w / 2.0;
-    const double cy = h / 2.0;
-    shapes::ellipse(cr, cx, cy, w * 0.45, h * 0.45);
-    shapes::fillRadial(cr, cx, cy, w * 0.45, Colour::hex(0xFFD54A, 0.7 * fade),
-                       Colour::hex(0xFFB300, 0));
-    shapes::star(cr, cx, cy, w * (0.2 + 0.25 * glint), w * 0.07, 4);
-    shapes::fill(cr, Colour::hex(0xFFF3C0, fade));
+    const double cy = h * 0.45;
+    const double s = w * 0.4;
+    ankhPath(cr, cx, cy, s);
+    shapes::stroke(cr, Colour::hex(0x6B4A0A, fade), 4.5);
+    ankhPath(cr, cx, cy, s);
+    shapes::stroke(cr, Colour::hex(0xFFC72C).mix(Colour::hex(0xFFF6C8), glint).withAlpha(fade),
+                   2.5);
+    shapes::star(cr, cx + s * 0.5, cy - s * 0.6, 2 + 4 * glint, 0.8, 4);
+    shapes::fill(cr, Colour::hex(0xFFFFFF, fade * glint));
 }
 
 void snowflake(cairo_t* cr, double t, int w, int h) {
@@ -253,7 +264,7 @@ void addParticlePictures(std::vector<ArtPicture>& out) {
     addClip(out, "particle_driada_leaf", 45, 28, 28,
             [](cairo_t* cr, double t, int) { leaf(cr, t, 28, 28); });
     addClip(out, "particle_egipet", 45, 24, 24,
-            [](cairo_t* cr, double t, int) { goldDust(cr, t, 24, 24); });
+            [](cairo_t* cr, double t, int) { goldAnkh(cr, t, 24, 24); });
     // Looping clips: the last frame leads back into the first.
     addClip(out, "particle_snow", 8, 24, 24,
             [](cairo_t* cr, double, int frame) { snowflake(cr, frame / 8.0, 24, 24); });

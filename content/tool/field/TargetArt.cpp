@@ -7,12 +7,14 @@
 namespace content {
 namespace {
 
-// The ring picture is a disc seen from the archer's side: its front face on the left, its
-// thickness showing on the right. The game scales it by ring height / 160 and the core by
-// ring height * core share / 80, so both are drawn that tall.
-constexpr int RING_W = 44;
+// The ring picture is a disc turned towards the archer: its face on the left, its thickness
+// showing on the right. The game scales it by ring height / 160 and the core by ring height *
+// core share / 80, so both are drawn that tall; it centres the core about 7 px (on screen) left
+// of the ring picture's centre, so the face is wide enough to hold the core at every size and
+// its painted rings sit a little left of the face's centre.
+constexpr int RING_W = 96;
 constexpr int RING_H = 160;
-constexpr int CORE_W = 24;
+constexpr int CORE_W = 44;
 constexpr int CORE_H = 80;
 
 struct TargetLook {
@@ -27,43 +29,49 @@ struct TargetLook {
 void drawRing(cairo_t* cr, const TargetLook& look) {
     const double cy = RING_H / 2.0;
     const double ry = RING_H / 2.0 - 3;
+    const double faceX = 44;
+    const double rx = 41;
+    const double rimX = 53;
+    const double ringsX = faceX - 12;
     // The disc's thickness behind the face.
-    shapes::ellipse(cr, 25, cy, 15, ry);
-    shapes::fillOutlined(cr, look.face.shade(0.72), look.band.shade(0.7), 2.5);
-    cairo_rectangle(cr, 15, cy - ry, 10, 2 * ry);
-    shapes::fill(cr, look.face.shade(0.72));
-    // The face with its two coloured rings.
-    shapes::ellipse(cr, 15, cy, 13, ry);
-    shapes::fillOutlined(cr, look.face, look.band.shade(0.7), 2.5);
+    shapes::ellipse(cr, rimX, cy, rx, ry);
+    shapes::fillOutlined(cr, look.face.shade(0.7), look.band.shade(0.6), 3);
+    cairo_rectangle(cr, faceX, cy - ry + 1.5, rimX - faceX, 2 * ry - 3);
+    shapes::fill(cr, look.face.shade(0.7));
+    // The face with its coloured rings.
+    shapes::ellipse(cr, faceX, cy, rx, ry);
+    shapes::fillOutlined(cr, look.face, look.band.shade(0.6), 3);
     if (look.dashed) {
-        const double dash[] = {6.0, 5.0};
+        const double dash[] = {9.0, 7.0};
         cairo_set_dash(cr, dash, 2, 0);
     }
-    shapes::ellipse(cr, 15, cy, 9.5, ry - 6);
-    shapes::stroke(cr, look.band, 4.5);
-    shapes::ellipse(cr, 15, cy, 6.5, ry * 0.7);
-    shapes::stroke(cr, look.band, 3);
+    shapes::ellipse(cr, faceX - 1.5, cy, rx - 6, ry - 6);
+    shapes::stroke(cr, look.band, 8);
+    shapes::ellipse(cr, ringsX + 4, cy, rx * 0.62, ry * 0.68);
+    shapes::stroke(cr, look.band, 6);
+    shapes::ellipse(cr, ringsX, cy, rx * 0.38, ry * 0.42);
+    shapes::stroke(cr, look.band.withAlpha(look.band.a * 0.6), 4);
     cairo_set_dash(cr, nullptr, 0, 0);
-    // A soft highlight down the face.
-    shapes::ellipse(cr, 10, cy - ry * 0.45, 2.5, ry * 0.25);
-    shapes::fill(cr, Colour{1, 1, 1, 0.5});
+    // A soft highlight on the upper face.
+    shapes::ellipse(cr, faceX - rx * 0.45, cy - ry * 0.5, rx * 0.12, ry * 0.22);
+    shapes::fill(cr, Colour{1, 1, 1, 0.55});
     if (look.sparkles) {
-        shapes::star(cr, 30, cy - ry * 0.55, 7, 2.2, 4);
-        shapes::fill(cr, Colour{1, 1, 1, 0.9});
-        shapes::star(cr, 27, cy + ry * 0.6, 5, 1.6, 4);
-        shapes::fill(cr, Colour{1, 1, 1, 0.9});
+        shapes::star(cr, faceX + rx * 0.55, cy - ry * 0.6, 11, 3, 4);
+        shapes::fill(cr, Colour{1, 1, 1, 0.95});
+        shapes::star(cr, faceX + rx * 0.35, cy + ry * 0.62, 8, 2.4, 4);
+        shapes::fill(cr, Colour{1, 1, 1, 0.95});
     }
 }
 
 void drawCore(cairo_t* cr, const TargetLook& look) {
     const double cx = CORE_W / 2.0;
     const double cy = CORE_H / 2.0;
-    shapes::ellipse(cr, cx, cy, CORE_W / 2.0 - 1.5, CORE_H / 2.0 - 2);
-    shapes::fillOutlined(cr, look.core, look.coreOutline, 2.5);
-    shapes::ellipse(cr, cx, cy, CORE_W / 4.0, CORE_H / 4.0);
-    shapes::fill(cr, look.core.shade(1.25));
-    shapes::ellipse(cr, cx - 3, cy - 13, 2.5, 8);
-    shapes::fill(cr, Colour{1, 1, 1, 0.55});
+    shapes::ellipse(cr, cx, cy, CORE_W / 2.0 - 2, CORE_H / 2.0 - 2);
+    shapes::fillOutlined(cr, look.core, look.coreOutline, 3);
+    shapes::ellipse(cr, cx, cy, CORE_W / 4.5, CORE_H / 4.5);
+    shapes::fill(cr, look.core.shade(1.3));
+    shapes::ellipse(cr, cx - 7, cy - 15, 4, 8);
+    shapes::fill(cr, Colour{1, 1, 1, 0.6});
 }
 
 void drawRope(cairo_t* cr, int w, int h) {
