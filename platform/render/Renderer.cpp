@@ -290,6 +290,29 @@ Bitmap Renderer::renderToBitmap(Stage& stage, int width, int height) {
     return bitmap;
 }
 
+Bitmap Renderer::renderObjectToBitmap(DisplayObject& object, const Matrix& toPixels, int width,
+                                      int height) {
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    SDL_Texture* target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        return {};
+    }
+    Bitmap bitmap;
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, target) == 0) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_renderer);
+        renderObject(object, toPixels);
+        bitmap = readPixels();
+        SDL_SetRenderTarget(m_renderer, previous);
+    }
+    SDL_DestroyTexture(target);
+    return bitmap;
+}
+
 Bitmap Renderer::readPixels() const {
     int width = 0;
     int height = 0;

@@ -50,6 +50,10 @@ public:
     /// Draws one object and what it holds into the current target, `toPixels` mapping its
     /// parent's space to target pixels; nothing is cleared.
     void renderObject(DisplayObject& object, const Matrix& toPixels);
+    /// Draws one object (on or off the stage) into a transparent offscreen picture of that
+    /// size, `toPixels` mapping its parent's space to the picture's pixels; empty on failure.
+    Bitmap renderObjectToBitmap(DisplayObject& object, const Matrix& toPixels, int width,
+                                int height);
     /// Reads the current target back (RGBA); empty on failure.
     Bitmap readPixels() const;
     /// Presents the window's frame.

@@ -223,6 +223,16 @@ TEST_F(RenderSceneTest, RendersIntoABitmapOfAnySize) {
     // The window's frame is left alone.
     const Bitmap frame = m_renderer->readPixels();
     EXPECT_EQ(frame.width, 400);
+
+    // One object off the stage, scaled into a transparent picture.
+    auto badge = std::make_shared<Container>();
+    auto square = std::make_shared<Quad>(10, 10, 0x00FF00);
+    square->setPosition(10, 0);
+    badge->addChild(square);
+    const Bitmap alone = m_renderer->renderObjectToBitmap(*badge, Matrix::scaling(2, 2), 40, 20);
+    ASSERT_EQ(alone.width, 40);
+    EXPECT_EQ(alone.pixel(30, 10), 0x00FF00FFu);
+    EXPECT_EQ(alone.pixel(5, 10) & 0xFF, 0u) << "transparent where nothing is drawn";
 }
 
 TEST_F(RenderSceneTest, WritesPngAndJpeg) {
