@@ -16,6 +16,9 @@
 #include "sound/SoundEffects.h"
 #include "sound/WavWriter.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -155,15 +158,24 @@ void run(const Options& o) {
 
 } // namespace
 
+/// Frees the font caches that cairo's text drawing fills, so that a leak checker sees a clean
+/// exit (every drawing thread has ended by now).
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 int main(int argc, char** argv) {
+    int status = 0;
     try {
         const auto start = std::chrono::steady_clock::now();
         run(parseArgs(argc, argv));
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         std::printf("content_tool: done in %.1f s\n", took.count());
-        return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "content_tool: %s\n", e.what());
-        return 1;
+        status = 1;
     }
+    releaseFontCaches();
+    return status;
 }
