@@ -129,6 +129,12 @@ bool Runtime::openVideo(std::string& error) {
         }
         return true;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        std::cerr << "fletchwyn: no display found; the window is not visible (video driver '"
+                  << driver << "')\n";
+    }
     m_window = SDL_CreateWindow("Fletchwyn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 m_screenWidth, m_screenHeight, SDL_WINDOW_RESIZABLE);
     if (m_window == nullptr) {
