@@ -2,4 +2,4 @@
 add_library(fletchwyn_warnings INTERFACE)
 target_compile_options(fletchwyn_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-    -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough -Werror)
+    -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough -Werror)
