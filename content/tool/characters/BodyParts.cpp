@@ -7,6 +7,9 @@ using brush::Pt;
 namespace {
 
 void shoe(cairo_t* cr, double x, const Colour& colour) {
+    if (colour.a <= 0) {
+        return;
+    }
     brush::shaded(
         cr,
         brush::blob(
@@ -73,18 +76,23 @@ void penguinFeet(cairo_t* cr, const Figure& f) {
     brush::shaded(cr, brush::oval(-3, -1.8, 6.5, 2.6), f.shoes, 0.8);
 }
 
-void shirtTorso(cairo_t* cr, const Figure& f) {
+brush::Path shirtOutline(const Figure& f) {
     const double x = f.torsoX();
     const double w = f.torsoWidth;
     const double top = f.shoulderY();
     const double bottom = f.hipY() + 4;
-    brush::shaded(cr,
-                  brush::rounded({{x - w / 2, top + 2},
-                                  {x + w / 2, top + 2},
-                                  {x + w * 0.46, bottom},
-                                  {x - w * 0.48, bottom}},
-                                 8),
-                  f.shirt, 2.5);
+    return brush::rounded({{x - w / 2, top + 2},
+                           {x + w / 2, top + 2},
+                           {x + w * 0.46, bottom},
+                           {x - w * 0.48, bottom}},
+                          8);
+}
+
+void shirtTorso(cairo_t* cr, const Figure& f) {
+    const double x = f.torsoX();
+    const double w = f.torsoWidth;
+    const double bottom = f.hipY() + 4;
+    brush::shaded(cr, shirtOutline(f), f.shirt, 2.5);
     if (f.belt.a > 0) {
         brush::shaded(cr, brush::box(x - w * 0.48, bottom - 5.5, w * 0.95, 4.5, 1.5), f.belt, 0.8);
     }
@@ -135,8 +143,16 @@ void runLayers(cairo_t* cr, const Figure& f, const std::vector<Layer>& layers) {
     }
 }
 
+brush::Path torsoOutline(const Figure& f) {
+    return shirtOutline(f);
+}
+
 void behind(cairo_t* cr, const Figure& f) {
     runLayers(cr, f, f.behind);
+}
+
+void overHead(cairo_t* cr, const Figure& f) {
+    runLayers(cr, f, f.overHead);
 }
 
 void legs(cairo_t* cr, const Figure& f) {

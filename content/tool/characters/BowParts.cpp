@@ -20,7 +20,7 @@ std::vector<Pt> bowLine(BowStyle style) {
 } // namespace
 
 void bowArm(cairo_t* cr, const Figure& f) {
-    brush::limb(cr, {{-2, 0.5}, {4, 0.3}, {8, 0.2}}, 7, f.sleeve);
+    brush::limb(cr, {{-2, 0.5}, {5, 0.3}, {10, 0.2}}, 7, f.sleeve);
     brush::shaded(cr, brush::oval(Figure::kGripX, 0.3, 3.8, 3.6), f.hands, 0.9);
     runLayers(cr, f, f.overArm);
 }

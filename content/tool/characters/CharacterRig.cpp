@@ -26,6 +26,15 @@ BoneKey move(double t, double x, double y, const char* tween = "linear") {
     return key;
 }
 
+BoneKey pose(double t, double x, double y, double degrees, const char* tween = "linear") {
+    BoneKey key{t};
+    key.x = x;
+    key.y = y;
+    key.rotation = degrees;
+    key.tween = tween;
+    return key;
+}
+
 BoneKey turn(double t, double degrees, const char* tween = "linear") {
     BoneKey key{t};
     key.rotation = degrees;
@@ -65,6 +74,7 @@ rig::Skeleton mainSkeleton(const Figure& f) {
                {"legs", "root", n + "_legs", ""},
                {"torso", "body", n + "_torso", ""},
                {"head", "head", "", n + "_head"},
+               {"over_head", "body", n + "_over_head", ""},
                {"back_hand", "back_hand", "", n + "_back_hand"},
                {"front_hand", "front_hand", "", n + "_front_hand"}};
 
@@ -107,23 +117,28 @@ rig::Skeleton frontHand(const Figure& f) {
                    {"nocked_arrow", shown({{0, false}})}};
     };
 
+    // At rest the bow hangs low, clear of the face; aiming raises it level at once.
+    const double rest = Figure::kRestAngle;
     Animation idle = animation("idle", 2.4, true, 0.1);
     atRest(idle);
-    idle.bones = {{"bow", {turn(0, 0, kEase), turn(1.2, -1.5, kEase), turn(2.4, 0)}}};
+    idle.bones = {{"arm", {turn(0, rest, kEase), turn(1.2, rest - 2.5, kEase), turn(2.4, rest)}}};
 
     Animation aim = animation("aim", 1.0, false);
     aim.slots = {{"string_rest", shown({{0, false}})},
                  {"string_drawn", shown({{0, true}})},
                  {"nocked_arrow", shown({{0, true}})}};
-    aim.bones = {{"bow", {at(0), at(1.0)}}};
+    aim.bones = {{"arm", {at(0), at(1.0)}}, {"bow", {at(0), at(1.0)}}};
 
-    // The string snaps back, the bow shivers and settles; then the next shot may start.
+    // The string snaps back, the bow shivers and settles, the arm lowers to its rest (the
+    // game plays nothing else on this hand until the next aim); then the next shot may start.
     Animation attack = animation("attack", kAttackLength, false);
     atRest(attack);
     attack.bones = {{"bow",
                      {turn(0, 0, kEase), turn(0.05, 7, kEase), turn(0.13, -4.5, kEase),
                       turn(0.22, 2, kEase), turn(0.32, -0.6, kEase), turn(0.42, 0)}},
-                    {"arm", {move(0, 0, 0, kEase), move(0.05, -1.5, 0, kEase), move(0.3, 0, 0)}}};
+                    {"arm",
+                     {pose(0, 0, 0, 0, kEase), pose(0.05, -1.5, 0, 0, kEase),
+                      pose(0.28, 0, 0, 0, kEase), pose(0.5, 0, 0, rest)}}};
     attack.events = {{kAttackEnd, "attack_end"}};
     s.animations = {idle, aim, attack};
     return s;
@@ -224,6 +239,7 @@ RigBook buildCharacterRig(const Figure& figure) {
         {n + "_behind", [f](cairo_t* cr) { parts::behind(cr, *f); }},
         {n + "_legs", [f](cairo_t* cr) { parts::legs(cr, *f); }},
         {n + "_torso", [f](cairo_t* cr) { parts::torso(cr, *f); }},
+        {n + "_over_head", [f](cairo_t* cr) { parts::overHead(cr, *f); }},
         {n + "_head_back", [f](cairo_t* cr) { parts::headBack(cr, *f); }},
         {n + "_face", [f](cairo_t* cr) { parts::face(cr, *f); }},
         {n + "_mouth", [f](cairo_t* cr) { parts::mouth(cr, *f, false); }},

@@ -5,12 +5,12 @@ namespace content {
 brush::Pt Figure::eye(int which) const {
     const brush::Pt c = headCentre();
     const double r = headRadius;
-    return {c.x + (which == 0 ? 0.14 : 0.6) * r, c.y + 0.06 * r * headSquash};
+    return {c.x + (which == 0 ? eyeBackX : eyeFrontX) * r, c.y + eyeY * r * headSquash};
 }
 
 brush::Pt Figure::mouthAt() const {
     const brush::Pt c = headCentre();
-    return {c.x + 0.44 * headRadius, c.y + 0.5 * headRadius * headSquash};
+    return {c.x + mouthX * headRadius, c.y + mouthY * headRadius * headSquash};
 }
 
 } // namespace content

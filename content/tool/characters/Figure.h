@@ -18,7 +18,7 @@ using Layer = std::function<void(cairo_t*, const Figure&)>;
 
 /// What stands on the ground under the torso.
 enum class Build { Humanoid, Robe, Centaur, Mermaid, Penguin, Robot };
-enum class EyeStyle { Dots, Anime, Glow, Visor, Hollow };
+enum class EyeStyle { Dots, Anime, Glow, Visor, Slit, Hollow, None };
 enum class EyeState { Open, Closed, Focused };
 enum class MouthStyle { Smile, Grin, Flat, Fangs, Stitched, None };
 enum class BowStyle { Wood, Recurve, Metal, Bone };
@@ -42,8 +42,8 @@ struct Figure {
 
     double legLength = 17;
     double torsoHeight = 30;
-    double torsoWidth = 26;
-    double headRadius = 24;
+    double torsoWidth = 28;
+    double headRadius = 23;
     double headSquash = 1.0; // head height / width
 
     Colour skin = Colour::hex(0xF2C49B);
@@ -67,12 +67,21 @@ struct Figure {
     bool ear = true;
     bool blush = true;
     bool brows = true;
+    bool raggedHem = false; // a torn robe hem
+
+    // Where the eyes and the mouth sit, as fractions of the head radius from its centre.
+    double eyeBackX = 0.14;
+    double eyeFrontX = 0.6;
+    double eyeY = 0.06;
+    double mouthX = 0.44;
+    double mouthY = 0.5;
 
     /// Replaces the round face (animal heads, helmets, boxes); drawn in head coordinates.
     Layer face;
     std::vector<Layer> behind;    // body coordinates, behind the legs (capes, tails, riders)
     std::vector<Layer> overLegs;  // body coordinates
     std::vector<Layer> overTorso; // body coordinates
+    std::vector<Layer> overHead;  // body coordinates, in front of the head, behind the hands
     std::vector<Layer> headBack;  // head coordinates, behind the face (hair, hoods)
     std::vector<Layer> overFace;  // head coordinates, over the face, under the eyes
     std::vector<Layer> headFront; // head coordinates, over the eyes (fringes, hats)
@@ -92,9 +101,11 @@ struct Figure {
     brush::Pt eye(int which) const;
     brush::Pt mouthAt() const;
     /// The bow hand's grip in bow-arm coordinates, and the string's nock when drawn.
-    static constexpr double kGripX = 11;
+    static constexpr double kGripX = 13;
     static constexpr double kNockX = -8;
-    static constexpr double kBowTipY = 22;
+    static constexpr double kBowTipY = 19;
+    /// How far the bow arm hangs down (degrees) while the character is not aiming.
+    static constexpr double kRestAngle = 28;
 };
 
 } // namespace content

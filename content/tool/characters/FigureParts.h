@@ -11,6 +11,9 @@ namespace content::parts {
 void behind(cairo_t* cr, const Figure& f);
 void legs(cairo_t* cr, const Figure& f);
 void torso(cairo_t* cr, const Figure& f);
+void overHead(cairo_t* cr, const Figure& f);
+/// The outline of the shirt or robe, for layers that pattern or clip to it.
+brush::Path torsoOutline(const Figure& f);
 
 // Head animation, head coordinates (the neck at the origin).
 void headBack(cairo_t* cr, const Figure& f);

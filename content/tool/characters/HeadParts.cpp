@@ -87,6 +87,22 @@ void visor(cairo_t* cr, const Figure& f, EyeState state) {
         f.eyes);
 }
 
+void slit(cairo_t* cr, const Figure& f, EyeState state) {
+    const double r = f.headRadius;
+    const Pt a = f.eye(0);
+    const Pt b = f.eye(1);
+    const double h = state == EyeState::Focused ? 0.12 : 0.18;
+    brush::plain(cr,
+                 brush::box(a.x - 0.22 * r, a.y - h * r / 2, b.x - a.x + 0.44 * r, h * r, 0.05 * r),
+                 Colour::hex(0x14121A));
+    if (state == EyeState::Closed) {
+        return;
+    }
+    for (const Pt& e : {a, b}) {
+        brush::plain(cr, brush::oval(e.x, e.y, 0.06 * r, 0.045 * r), f.eyes);
+    }
+}
+
 void brow(cairo_t* cr, const Figure& f, Pt e, EyeState state, int which) {
     const double r = f.headRadius;
     const Colour colour = f.hair.shade(0.6);
@@ -147,8 +163,15 @@ void face(cairo_t* cr, const Figure& f) {
 }
 
 void eyes(cairo_t* cr, const Figure& f, EyeState state) {
+    if (f.eyeStyle == EyeStyle::None) {
+        return;
+    }
     if (f.eyeStyle == EyeStyle::Visor) {
         visor(cr, f, state);
+        return;
+    }
+    if (f.eyeStyle == EyeStyle::Slit) {
+        slit(cr, f, state);
         return;
     }
     for (int which = 0; which < 2; ++which) {
@@ -167,6 +190,8 @@ void eyes(cairo_t* cr, const Figure& f, EyeState state) {
             hollowEye(cr, f, e, state);
             break;
         case EyeStyle::Visor:
+        case EyeStyle::Slit:
+        case EyeStyle::None:
             break;
         }
         if (f.brows) {

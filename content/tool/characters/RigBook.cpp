@@ -82,7 +82,22 @@ bool shownAtStart(const rig::Skeleton& skeleton, const std::string& slot) {
     return true;
 }
 
-/// The bone's transform in its skeleton's space.
+/// The bone's offset when the default animation starts.
+rig::BoneKey startOffset(const rig::Skeleton& skeleton, const std::string& bone) {
+    for (const auto& animation : skeleton.animations) {
+        if (animation.name != skeleton.defaultAnimation) {
+            continue;
+        }
+        for (const auto& [name, keys] : animation.bones) {
+            if (name == bone && !keys.empty() && keys.front().t <= 0) {
+                return keys.front();
+            }
+        }
+    }
+    return rig::BoneKey{};
+}
+
+/// The bone's transform in its skeleton's space, as the default animation starts.
 cairo_matrix_t boneMatrix(const rig::Skeleton& skeleton, const std::string& name, int depth = 0) {
     cairo_matrix_t world;
     cairo_matrix_init_identity(&world);
@@ -93,9 +108,11 @@ cairo_matrix_t boneMatrix(const rig::Skeleton& skeleton, const std::string& name
         if (bone.name != name) {
             continue;
         }
+        const rig::BoneKey offset = startOffset(skeleton, name);
         cairo_matrix_t local;
-        cairo_matrix_init_translate(&local, bone.x, bone.y);
-        cairo_matrix_rotate(&local, bone.rotation * std::numbers::pi / 180.0);
+        cairo_matrix_init_translate(&local, bone.x + offset.x, bone.y + offset.y);
+        cairo_matrix_rotate(&local, (bone.rotation + offset.rotation) * std::numbers::pi / 180.0);
+        cairo_matrix_scale(&local, offset.scaleX, offset.scaleY);
         if (bone.parent.empty()) {
             return local;
         }

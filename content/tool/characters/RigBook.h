@@ -27,8 +27,8 @@ struct RigBook {
 /// left out, so no slot ever names a missing picture.
 ArtPack packRigBook(const std::string& packName, const RigBook& book, double pixelsPerUnit);
 
-/// Paints a skeleton of the book in its setup pose (slots shown or hidden as its default
-/// animation starts), nested skeletons included, in skeleton units at the current transform.
+/// Paints a skeleton of the book in the pose its default animation starts with (bones and
+/// slots), nested skeletons included, in skeleton units at the current transform.
 void paintSetupPose(cairo_t* cr, const RigBook& book, const std::string& skeleton);
 
 } // namespace content
