@@ -44,17 +44,16 @@ void Ink::paint(Rgb base, double outline) const {
     cairo_pattern_add_color_stop_rgba(shade, 0, top.r, top.g, top.b, top.a);
     cairo_pattern_add_color_stop_rgba(shade, 0.55, base.r, base.g, base.b, base.a);
     cairo_pattern_add_color_stop_rgba(shade, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(m_cr, shade);
     cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
     if (outline > 0) {
-        cairo_fill_preserve(m_cr);
+        // Stroke first and fill over it: overlapping sub-paths then share one outer outline.
         setSource(m_cr, darker(base, 0.55));
-        cairo_set_line_width(m_cr, outline);
+        cairo_set_line_width(m_cr, outline * 1.4);
         cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(m_cr);
-    } else {
-        cairo_fill(m_cr);
+        cairo_stroke_preserve(m_cr);
     }
+    cairo_set_source(m_cr, shade);
+    cairo_fill(m_cr);
     cairo_pattern_destroy(shade);
 }
 

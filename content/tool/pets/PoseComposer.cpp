@@ -82,7 +82,8 @@ void PoseComposer::draw(cairo_t* cr, const std::string& skeleton, const std::str
     drawSkeleton(cr, *s, animation, t, nullptr);
 }
 
-Box PoseComposer::bounds(const std::string& skeleton) const {
+Box PoseComposer::bounds(const std::string& skeleton, const std::string& animation,
+                         double t) const {
     const nlohmann::json* s = m_rig.findSkeleton(skeleton);
     if (s == nullptr) {
         throw std::logic_error("compose: no skeleton " + skeleton);
@@ -91,7 +92,7 @@ Box PoseComposer::bounds(const std::string& skeleton) const {
     Box b{inf, inf, -inf, -inf};
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(scratch);
-    drawSkeleton(cr, *s, "", 0, &b);
+    drawSkeleton(cr, *s, animation, t, &b);
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
     return b;

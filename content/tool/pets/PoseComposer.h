@@ -19,8 +19,8 @@ public:
     /// default animation at the same time.
     void draw(cairo_t* cr, const std::string& skeleton, const std::string& animation = "",
               double t = 0) const;
-    /// A box that holds everything `skeleton` draws in its setup pose.
-    Box bounds(const std::string& skeleton) const;
+    /// A box that holds everything `skeleton` draws at that moment.
+    Box bounds(const std::string& skeleton, const std::string& animation = "", double t = 0) const;
 
 private:
     void drawSkeleton(cairo_t* cr, const nlohmann::json& skeleton, const std::string& animation,

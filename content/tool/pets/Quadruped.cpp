@@ -18,10 +18,11 @@ PartArt legArt(const std::string& name, double length, double width, Rgb fur, Rg
     p.draw = [=](const Ink& ink) {
         cairo_t* cr = ink.cr();
         const double w = width / 2;
-        cairo_move_to(cr, -w, -w);
-        cairo_line_to(cr, w, -w);
-        cairo_line_to(cr, w * 0.85, length - w);
-        cairo_line_to(cr, -w * 0.85, length - w);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, w, 3.14159265, 0);
+        cairo_curve_to(cr, w, length * 0.4, w * 0.72, length * 0.6, w * 0.72, length - w * 0.6);
+        cairo_line_to(cr, -w * 0.72, length - w * 0.6);
+        cairo_curve_to(cr, -w * 0.72, length * 0.6, -w, length * 0.4, -w, 0);
         cairo_close_path(cr);
         ink.paint(fur);
         if (hoof) {

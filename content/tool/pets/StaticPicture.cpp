@@ -12,7 +12,10 @@ namespace {
 ArtPicture drawStatic(const Rig& rig, const std::string& skeleton, double pivotX, double pivotY,
                       bool locked, const std::string& name) {
     const PoseComposer composer(rig);
-    const Box b = composer.bounds(skeleton);
+    // The first frame of the default animation: the pose the skeleton takes when built.
+    const nlohmann::json* data = rig.findSkeleton(skeleton);
+    const std::string pose = data != nullptr ? data->value("defaultAnimation", "") : "";
+    const Box b = composer.bounds(skeleton, pose);
     const int pad = 4;
     const int width = std::max(1, static_cast<int>(std::ceil(pivotX + b.x1 * kStaticScale)) + pad);
     const int height = std::max(1, static_cast<int>(std::ceil(pivotY + b.y1 * kStaticScale)) + pad);
@@ -23,13 +26,13 @@ ArtPicture drawStatic(const Rig& rig, const std::string& skeleton, double pivotX
     if (locked) {
         // The silhouette keeps the outline of the opened picture and nothing of its colours.
         cairo_push_group(cr);
-        composer.draw(cr, skeleton);
+        composer.draw(cr, skeleton, pose);
         cairo_pattern_t* shape = cairo_pop_group(cr);
         cairo_set_source_rgba(cr, 0.11, 0.10, 0.16, 0.92);
         cairo_mask(cr, shape);
         cairo_pattern_destroy(shape);
     } else {
-        composer.draw(cr, skeleton);
+        composer.draw(cr, skeleton, pose);
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());

@@ -13,8 +13,9 @@ namespace content::pets {
 inline constexpr double kStaticScale = 4;
 
 /// The menu pictures of `skeleton`: "<skeleton>_static0000" (locked: a dark silhouette) and
-/// "<skeleton>_static0001" (opened: full colour), its setup pose drawn at kStaticScale with the
-/// skeleton's origin at pixel (pivotX, pivotY), the point the menu puts on the item's place.
+/// "<skeleton>_static0001" (opened: full colour), the first frame of its default animation drawn at
+/// kStaticScale with the skeleton's origin at pixel (pivotX, pivotY), the point the menu puts on
+/// the item's place.
 std::vector<ArtPicture> makeStaticPictures(const Rig& rig, const std::string& skeleton,
                                            double pivotX, double pivotY);
 
