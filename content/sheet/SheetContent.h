@@ -19,6 +19,7 @@ public:
     /// Loads everything; what fails to load is kept in `errors()`.
     SheetContent(const std::filesystem::path& appDir, const std::filesystem::path& manifest);
 
+    const std::filesystem::path& appDir() const { return m_appDir; }
     const platform::TextureStore& textures() const { return m_textures; }
     /// A picture by exact name, or none (and a line in `errors()` when asked to note it).
     platform::PicturePtr picture(const std::string& name) const;

@@ -49,6 +49,19 @@ platform::ImagePtr SheetPage::picture(const std::string& name, float x, float y,
     return img;
 }
 
+platform::ImagePtr SheetPage::filePicture(const std::string& relativePath, float x, float y) {
+    const platform::TextureStore::BitmapResult file =
+        platform::TextureStore::loadBitmap((m_content.appDir() / relativePath).string());
+    if (!file.picture) {
+        missing(relativePath, x, y);
+        return nullptr;
+    }
+    auto img = std::make_shared<platform::Image>(file.picture);
+    img->setPosition(x, y);
+    m_root->addChild(img);
+    return img;
+}
+
 void SheetPage::quad(float x, float y, float w, float h, std::uint32_t rgb, float alpha) {
     auto q = std::make_shared<platform::Quad>(w, h, rgb);
     q->setPosition(x, y);

@@ -32,6 +32,9 @@ public:
     /// A picture with its pivot at the given fraction of its frame; notes a missing one in red.
     platform::ImagePtr picture(const std::string& name, float x, float y, float scale = 1,
                                float pivotX = 0.5f, float pivotY = 0.5f);
+    /// A picture read from a file of the application folder (as the preloader reads its own),
+    /// its top-left corner at (x, y); notes a missing one in red.
+    platform::ImagePtr filePicture(const std::string& relativePath, float x, float y);
     /// A solid rectangle.
     void quad(float x, float y, float w, float h, std::uint32_t rgb, float alpha = 1);
     /// A skeleton from `factory` playing `animation` (its default when empty), advanced a little

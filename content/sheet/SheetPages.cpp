@@ -300,6 +300,32 @@ std::unique_ptr<SheetPage> roundPage(const SheetContent& c) {
     return page;
 }
 
+/// The preloader as start-up shows it: the maker's logo on black, then the game's logo, the
+/// bar (here 60 % full) and the bottom picture on sky blue; a 960 x 540 screen each.
+std::unique_ptr<SheetPage> preloaderPage(const SheetContent& c) {
+    constexpr float H = 540;
+    auto page = std::make_unique<SheetPage>(c, "", 1930, 540, 0xFFFFFF);
+    page->quad(0, 0, 960, H, 0x000000);
+    if (auto logo = page->filePicture("preloader/brindlecrest_logo.png", 0, 0)) {
+        logo->setPosition(480 - static_cast<float>(logo->picture()->width()) / 2,
+                          H / 2 - static_cast<float>(logo->picture()->height()) / 2);
+    }
+    constexpr float X = 970;
+    page->quad(X, 0, 960, H, 0x95DCFF);
+    if (auto back = page->filePicture("preloader/preloader_back.png", X, 0)) {
+        back->setY(H - static_cast<float>(back->picture()->height()));
+    }
+    if (auto logo = page->filePicture("preloader/GameLogo.png", X, 0.05f * H)) {
+        logo->setX(X + 480 - static_cast<float>(logo->picture()->width()) / 2);
+    }
+    page->filePicture("preloader/preloader_bg.png", X + 480 - 152.5f, 0.8f * H);
+    if (auto fill =
+            page->filePicture("preloader/preloader_bar.png", X + 480 - 139.5f, 0.8f * H + 13)) {
+        fill->setScaleX(0.6f);
+    }
+    return page;
+}
+
 } // namespace
 
 std::vector<NamedPage> makeSheetPages(const SheetContent& content) {
@@ -310,6 +336,7 @@ std::vector<NamedPage> makeSheetPages(const SheetContent& content) {
     pages.push_back({"other_skeletons", otherSkeletonsPage(content)});
     pages.push_back({"field", fieldPage(content)});
     pages.push_back({"round", roundPage(content)});
+    pages.push_back({"preloader", preloaderPage(content)});
     return pages;
 }
 

@@ -15,7 +15,8 @@ struct NamedPage {
 };
 
 /// Every character in its "idle" pose with its name and its arrow; every pet in its idle pose;
-/// their menu pictures; the other skeletons; the field pictures; a mock round at 960 x 540.
+/// their menu pictures; the other skeletons; the field pictures; a mock round and the preloader
+/// at 960 x 540.
 std::vector<NamedPage> makeSheetPages(const SheetContent& content);
 
 } // namespace sheet

@@ -98,42 +98,48 @@ Surface drawGameLogo() {
     return c.finish();
 }
 
+double farHill(double x) {
+    return 100 + 22 * std::sin(x * 0.011) + 10 * std::sin(x * 0.031);
+}
+double nearHill(double x) {
+    return 165 + 14 * std::sin(x * 0.008 + 1.3) + 6 * std::sin(x * 0.027);
+}
+
 // The bottom of the preloader: a strip of green hills with a few trees, full stage width.
 Surface drawBottom() {
     constexpr int W = 960;
-    constexpr int H = 220;
+    constexpr int H = 240;
     Canvas c(W, H);
     cairo_t* cr = c.cr();
     FixedRandom rnd(3);
     const Colour far = Colour::hex(0x8FD16B);
     const Colour near = Colour::hex(0x5DB548);
     cairo_move_to(cr, 0, H);
-    cairo_line_to(cr, 0, 90);
-    for (int x = 0; x <= W; x += 20) {
-        cairo_line_to(cr, x, 80 + 22 * std::sin(x * 0.011) + 10 * std::sin(x * 0.031));
+    for (int x = 0; x <= W; x += 10) {
+        cairo_line_to(cr, x, farHill(x));
     }
     cairo_line_to(cr, W, H);
     cairo_close_path(cr);
     shapes::fillOutlined(cr, far, far.shade(0.8), 3);
     for (int i = 0; i < 7; ++i) {
+        // Trees stand on the far hills, their trunks sunk a little into the slope.
         const double x = 60 + i * 140 + rnd.range(-30, 30);
-        const double y = 100 + rnd.range(-8, 12);
-        cairo_rectangle(cr, x - 4, y - 10, 8, 30);
+        const double base = farHill(x) + 14;
+        cairo_rectangle(cr, x - 4, base - 30, 8, 30);
         shapes::fill(cr, Colour::hex(0x7A5230));
-        shapes::ellipse(cr, x, y - 22, 22, 26);
+        shapes::ellipse(cr, x, base - 48, 22, 26);
         shapes::fillOutlined(cr, Colour::hex(0x3E9A3A), Colour::hex(0x2B6E29), 3);
     }
     cairo_move_to(cr, 0, H);
-    cairo_line_to(cr, 0, 150);
-    for (int x = 0; x <= W; x += 20) {
-        cairo_line_to(cr, x, 145 + 14 * std::sin(x * 0.008 + 1.3) + 6 * std::sin(x * 0.027));
+    for (int x = 0; x <= W; x += 10) {
+        cairo_line_to(cr, x, nearHill(x));
     }
     cairo_line_to(cr, W, H);
     cairo_close_path(cr);
     shapes::fillOutlined(cr, near, near.shade(0.8), 3);
     for (int i = 0; i < 40; ++i) {
         const double x = rnd.range(0, W);
-        const double y = rnd.range(168, H - 6);
+        const double y = rnd.range(188, H - 6);
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + 3, y - 8);
         cairo_move_to(cr, x + 5, y);
