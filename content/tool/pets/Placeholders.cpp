@@ -14,23 +14,6 @@ PartArt blob(const std::string& name, double rx, double ry, Rgb c) {
             }};
 }
 
-SkeletonBuilder plainPet(Rig& rig, const std::string& name, Rgb c) {
-    SkeletonBuilder s(name, kFactory1Scale);
-    s.bone("root", "", 0, 0).bone("body", "root", 6, -12).bone("head", "body", 8, -8);
-    s.picture("body", rig.part(blob(name + "_body", 11, 8, c)));
-    s.picture("head", rig.part(blob(name + "_headpic", 6, 6, lighter(c, 0.2))));
-    s.animation("look_up", 2, true)
-        .key("head", {.t = 0})
-        .key("head", {.t = 1, .rotation = -20})
-        .key("head", {.t = 2});
-    s.animation("run", 0.4, true)
-        .key("body", {.t = 0})
-        .key("body", {.t = 0.2, .y = -2})
-        .key("body", {.t = 0.4});
-    s.defaultAnimation("look_up");
-    return s;
-}
-
 SkeletonBuilder plainScene(Rig& rig, const std::string& name, double scale, double x, double y,
                            Rgb c) {
     SkeletonBuilder s(name, scale);
