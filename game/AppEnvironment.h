@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+class AppHost;
+namespace platform {
+class Storage;
+class SoundEffects;
+struct ServiceSet;
+} // namespace platform
+
+/// The platform pieces the application object is built on. The program gives the real
+/// runtime and the desktop services; tests give fakes. Everything referred to must outlive
+/// the application object.
+struct AppEnvironment {
+    AppHost& host;
+    /// The user data folder's key-value objects (the save, the settings).
+    platform::Storage& storage;
+    platform::ServiceSet& services;
+    platform::SoundEffects& sounds;
+    /// The application folder: texture folder, preloader pictures, skeletons, texts.
+    std::filesystem::path appFolder;
+    /// The diagnostic log also goes to standard error.
+    bool logToStderr = false;
+};

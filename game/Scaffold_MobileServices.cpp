@@ -1,0 +1,179 @@
+// The application object's side of the outside services: the games service with the
+// player's online identity, push, the rating prompt, rewarded videos, analytics and the
+// hidden debug keys.
+
+#include "Scaffold_Mobile.h"
+
+#include "network/Net.h"
+
+#include "platform/services/Md5.h"
+#include "platform/services/ServiceSet.h"
+
+std::string Scaffold_Mobile::m_playerId = Scaffold_Mobile::DEFAULT_PLAYER_ID;
+std::string Scaffold_Mobile::m_playerId_md5 = Scaffold_Mobile::DEFAULT_PLAYER_ID;
+std::string Scaffold_Mobile::m_playerName = Scaffold_Mobile::DEFAULT_PLAYER_NAME;
+std::string Scaffold_Mobile::m_oneSignalPlayerId;
+platform::Analytics* Scaffold_Mobile::m_tracker = nullptr;
+
+namespace {
+
+constexpr int KEY_L = 76;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Start-up
+
+void Scaffold_Mobile::StartGamesService() {
+    platform::GamesService& games = *m_env.services.games;
+    if (!games.isSupported()) {
+        IGNORE_GOOGLE_PLAY_API = true;
+        return;
+    }
+    if (!games.start()) {
+        IGNORE_GOOGLE_PLAY_API = true;
+        LogS("IGNORE_GOOGLE_PLAY_API = true");
+    }
+}
+
+void Scaffold_Mobile::SetupPush() {
+    platform::PushService& push = *m_env.services.push;
+    if (!push.isSupported() || !push.notificationsAvailable()) {
+        LogS("push notifications are not available; push is not set up");
+        return;
+    }
+    push.setHandler(Guarded(&Scaffold_Mobile::onPushEvent));
+    if (!push.start(ONESIGNAL_APP_ID, GCM_PROJECT_NUMBER)) {
+        LogS("push notifications could not start");
+    }
+}
+
+void Scaffold_Mobile::SetupRatingPrompt() {
+    platform::RatingPrompt& rating = *m_env.services.rating;
+    if (rating.isSupported()) {
+        rating.create(STORE_ID, "Rate My App", "If you like this app, please rate it 5 stars!");
+    }
+}
+
+void Scaffold_Mobile::StartRewardedVideo() {
+    platform::RewardedVideo& video = *m_env.services.video;
+    video.setHandler(Guarded(&Scaffold_Mobile::onVideoEvent));
+    m_videoStarted = video.start(AD_PUBLISHER_ID);
+}
+
+void Scaffold_Mobile::StartAnalytics() {
+    m_tracker = m_env.services.analytics.get();
+    if (m_tracker != nullptr) {
+        m_tracker->screenView("Preloader");
+        m_tracker->event("loading", "preloader");
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Identity and the statics other parts call
+
+void Scaffold_Mobile::SetPlayerId(const std::string& playerId) {
+    m_playerId = playerId;
+    const std::string digest = platform::md5Hex(playerId);
+    if (digest.empty()) {
+        LogS("no MD5 digest of the player id; the online id stays " +
+             DebugLog::Shortened(m_playerId_md5));
+        return;
+    }
+    m_playerId_md5 = digest;
+}
+
+void Scaffold_Mobile::SetPlayerName(const std::string& name) {
+    m_playerName = name;
+}
+
+bool Scaffold_Mobile::Logined() {
+    const AppEnvironment* env = Environment();
+    return env != nullptr && !IGNORE_GOOGLE_PLAY_API && env->services.games->isSignedIn();
+}
+
+void Scaffold_Mobile::submitScore(int score) {
+    if (Logined()) {
+        Environment()->services.games->submitScore(LEADERBOARD_ID, score);
+    }
+}
+
+void Scaffold_Mobile::ShowRevardedVideo() {
+    const AppEnvironment* env = Environment();
+    if (env != nullptr && env->services.video->isAvailable()) {
+        env->services.video->show();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Service events
+
+void Scaffold_Mobile::onGamesEvent(const platform::GamesEvent& event) {
+    using Kind = platform::GamesEvent::Kind;
+    switch (event.kind) {
+    case Kind::SignedIn:
+        onSignedIn();
+        break;
+    case Kind::SignedOut:
+        // The connection closes and stays closed until something asks for it again.
+        Net::CloseSocket(true);
+        break;
+    case Kind::SignInFailed:
+    case Kind::AchievementsViewDismissed:
+    case Kind::LeaderboardViewDismissed:
+        break;
+    }
+}
+
+void Scaffold_Mobile::onSignedIn() {
+    const platform::GamesService& games = *m_env.services.games;
+    const std::string serviceId = games.playerId();
+    const std::string name = games.displayName();
+    LogS("Player signed in! : " + DebugLog::Shortened(serviceId) + "[" + name + "]");
+    SetPlayerId(serviceId);
+    SetPlayerName(name);
+    // A new connection logs in under the new identity.
+    Net::CloseSocket(true);
+    Net::StartReconnect();
+}
+
+void Scaffold_Mobile::onPushEvent(const platform::PushEvent& event) {
+    using Kind = platform::PushEvent::Kind;
+    switch (event.kind) {
+    case Kind::TokenRegistered:
+        m_oneSignalPlayerId = event.text;
+        LogS("token registered:" + DebugLog::Shortened(event.text));
+        break;
+    case Kind::TokenRegistrationFailed:
+        LogS("push token registration failed: " + event.text);
+        break;
+    case Kind::AlertDismissed:
+        LogS("push alert dismissed");
+        break;
+    case Kind::NotificationReceived:
+        LogS("push notification received");
+        break;
+    case Kind::OpenedFromNotification:
+        LogS("opened from a push notification");
+        break;
+    case Kind::PostSucceeded:
+        LogS("push notification posted");
+        break;
+    case Kind::PostFailed:
+        LogS("push notification post failed: " + event.text);
+        break;
+    }
+}
+
+void Scaffold_Mobile::onVideoEvent(const platform::VideoEvent& event) {
+    if (event.kind == platform::VideoEvent::Kind::Completed) {
+        // The next video is made ready at once, rewarded or not.
+        m_env.services.video->fetch();
+    }
+}
+
+void Scaffold_Mobile::onKeyDown(int keyCode) {
+    if (keyCode == KEY_L) {
+        Net::StartReconnect();
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/Container.h"
+
+/// Base of every menu screen. A screen is a container that joins the top of the screen layer
+/// when it is made, carries a dead flag and the menu id the screen factory gave it. Closing
+/// is two-step: `Die` marks it, and the hub's next pass calls `Destroy`, which takes the
+/// container off whichever layer holds it, releasing everything it still holds.
+class BaseGUI {
+public:
+    BaseGUI();
+    virtual ~BaseGUI();
+    BaseGUI(const BaseGUI&) = delete;
+    BaseGUI& operator=(const BaseGUI&) = delete;
+
+    /// A screen's own `Destroy` does its clean-up first and calls this last.
+    virtual void Destroy();
+    /// Per-frame work with the frame time in seconds; empty here.
+    virtual void Update(double dt);
+
+    void Die() { m_dead = true; }
+    bool Dead() const { return m_dead; }
+    void SetType(int type) { m_type = type; }
+    int GetType() const { return m_type; }
+
+    /// The screen's container: what the screen shows goes in here.
+    platform::Container& GetContainer() const { return *m_container; }
+    const platform::ContainerPtr& GetContainerPtr() const { return m_container; }
+
+protected:
+    bool m_dead = false;
+
+private:
+    platform::ContainerPtr m_container;
+    int m_type = 0;
+};
