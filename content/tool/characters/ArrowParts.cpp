@@ -62,7 +62,12 @@ void arrow(cairo_t* cr, const ArrowLook& look) {
         }
         break;
     case ArrowStyle::Laser:
-        brush::glow(cr, kTip - look.length / 2, 0, look.length / 2, look.head.withAlpha(0.35));
+        // A long soft glow around the bolt, squeezed to the bolt's line.
+        cairo_save(cr);
+        cairo_translate(cr, kTip - look.length / 2, 0);
+        cairo_scale(cr, 1, 0.25);
+        brush::glow(cr, 0, 0, look.length / 2, look.head.withAlpha(0.35));
+        cairo_restore(cr);
         brush::plain(cr, brush::box(tail, -2.6, look.length, 5.2, 2.6), look.head.withAlpha(0.8));
         brush::plain(cr, brush::box(tail + 2, -1.1, look.length - 3, 2.2, 1.1), look.shaft);
         break;
@@ -112,7 +117,7 @@ void arrow(cairo_t* cr, const ArrowLook& look) {
         break;
     case ArrowStyle::Flame:
         shaft(cr, tail, kTip - 5, look.shaft);
-        brush::glow(cr, kTip - 6, 0, 9, Colour::hex(0xFF8A1F, 0.55));
+        brush::glow(cr, kTip - 9, 0, 8.5, Colour::hex(0xFF8A1F, 0.55));
         brush::plain(cr,
                      brush::blob({{kTip - 2, 0},
                                   {kTip - 9, -4.5},

@@ -42,8 +42,8 @@ struct Figure {
 
     double legLength = 17;
     double torsoHeight = 30;
-    double torsoWidth = 28;
-    double headRadius = 23;
+    double torsoWidth = 30;
+    double headRadius = 26;
     double headSquash = 1.0; // head height / width
 
     Colour skin = Colour::hex(0xF2C49B);

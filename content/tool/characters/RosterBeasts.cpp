@@ -61,10 +61,10 @@ Figure centaur() {
     f.build = Build::Centaur;
     f.legLength = 24;
     f.torsoHeight = 24;
-    f.torsoWidth = 25;
+    f.torsoWidth = 27;
     f.pants = c(0x9A5E33);
     f.shoes = c(0x3A2A20);
-    f.hair = c(0xB07A3A);
+    f.hair = c(0x6B4423);
     f.mouthStyle = MouthStyle::Flat;
     f.overTorso.push_back([](cairo_t* cr, const Figure& fig) {
         const double x = fig.torsoX();
@@ -76,7 +76,7 @@ Figure centaur() {
     f.headBack.push_back(
         [](cairo_t* cr, const Figure& fig) { gear::longHair(cr, fig, fig.hair, 0.9); });
     f.overFace.push_back([](cairo_t* cr, const Figure& fig) {
-        gear::beard(cr, fig, fig.hair);
+        gear::beard(cr, fig, c(0xC08A4A));
         const Pt tip = onHead(fig, 0.4, 1.1);
         brush::flat(cr,
                     brush::box(tip.x - 0.12 * fig.headRadius, tip.y, 0.24 * fig.headRadius,
@@ -85,7 +85,7 @@ Figure centaur() {
     });
     f.headFront.push_back([](cairo_t* cr, const Figure& fig) {
         gear::shortHair(cr, fig, fig.hair);
-        gear::moustache(cr, fig, fig.hair.shade(0.9));
+        gear::moustache(cr, fig, c(0xC08A4A));
         brush::limb(cr, onHead(fig, {{-1.0, -0.4}, {0.0, -0.62}, {0.98, -0.35}}),
                     0.12 * fig.headRadius, c(0x6B4423));
     });
@@ -96,7 +96,7 @@ Figure centaur() {
 Figure zayats() {
     // The bunny: long ears, buck teeth, blue dungarees, a cotton tail; he shoots carrots.
     Figure f = beast("zayats", 0xF4F0F2);
-    f.headRadius = 22;
+    f.headRadius = 25;
     f.pants = c(0x4E7FC4);
     f.shoes = c(0xE6DEE2);
     f.hair = c(0x9A8F96);
@@ -241,7 +241,7 @@ Figure pingvin() {
     f.build = Build::Penguin;
     f.legLength = 8;
     f.torsoHeight = 38;
-    f.headRadius = 20;
+    f.headRadius = 23;
     f.shirt = c(0x2B3142);
     f.hands = c(0x2B3142);
     f.sleeve = c(0x2B3142);

@@ -207,7 +207,7 @@ Figure animekawaii() {
     // The cat girl: pink twin tails, cat ears and tail, a sailor uniform; she shoots hearts.
     Figure f = heroine("animekawaii", 0xFF8FC7, 0x8A4FD8);
     wearing(f, 0xF7F7FA, 0xF2C49B, 0x3A2A3A);
-    f.headRadius = 24;
+    f.headRadius = 27;
     f.behind.push_back([](cairo_t* cr, const Figure& fig) {
         brush::limb(cr, {{fig.torsoX() - 8, fig.hipY() - 2}, {-30, -22}, {-34, -36}, {-30, -44}},
                     3.2, fig.hair);

@@ -48,8 +48,8 @@ Figure bear() {
     // The yeti: shaggy white fur, a blue face, fangs.
     Figure f = monster("bear", 0x9FB6D6);
     wearing(f, 0xEEF4FA, 0xDDE6F0, 0x8FA7C4);
-    f.torsoWidth = 32;
-    f.headRadius = 24;
+    f.torsoWidth = 34;
+    f.headRadius = 27;
     f.hair = c(0x6F86A6);
     f.ear = f.blush = false;
     f.mouthStyle = MouthStyle::Fangs;
@@ -264,10 +264,10 @@ Figure goblins() {
     f.behind.push_back([](cairo_t* cr, const Figure& fig) {
         // The rider, peeking over the far shoulder.
         Figure rider = fig;
-        rider.headRadius = 12;
+        rider.headRadius = 13;
         rider.overFace.clear();
-        const double x = fig.torsoX() - 25;
-        const double y = fig.shoulderY() - 6;
+        const double x = fig.torsoX() - 30;
+        const double y = fig.shoulderY() - 10;
         cairo_save(cr);
         cairo_translate(cr, x, y);
         brush::limb(cr, {{2, 8}, {10, 4}}, 5, c(0x8A6A3A));
