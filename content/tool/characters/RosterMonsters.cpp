@@ -266,7 +266,7 @@ Figure goblins() {
         Figure rider = fig;
         rider.headRadius = 13;
         rider.overFace.clear();
-        const double x = fig.torsoX() - 30;
+        const double x = fig.torsoX() - 24;
         const double y = fig.shoulderY() - 10;
         cairo_save(cr);
         cairo_translate(cr, x, y);
@@ -402,8 +402,8 @@ Figure arlekino() {
         brush::shaded(cr,
                       brush::blob(onHead(fig, {{-0.95, -0.35},
                                                {-1.2, -1.1},
-                                               {-1.8, -0.9},
-                                               {-1.5, -1.55},
+                                               {-1.5, -0.9},
+                                               {-1.3, -1.55},
                                                {-0.5, -1.2},
                                                {0.0, -0.75}})),
                       c(0x2A2A30), 0.08 * r);
@@ -419,7 +419,7 @@ Figure arlekino() {
                       brush::box(onHead(fig, -1.05, -0.62).x, onHead(fig, -1.05, -0.62).y, 2.08 * r,
                                  0.28 * r, 0.12 * r),
                       c(0xF4F1F0), 0.04 * r);
-        for (const Pt& bell : {onHead(fig, -1.8, -0.85), onHead(fig, 1.72, -0.55)}) {
+        for (const Pt& bell : {onHead(fig, -1.5, -0.85), onHead(fig, 1.72, -0.55)}) {
             brush::shaded(cr, brush::oval(bell.x, bell.y, 0.14 * r, 0.14 * r), c(0xF2C230),
                           0.03 * r);
         }
