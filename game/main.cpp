@@ -1,17 +1,17 @@
-// Fletchwyn's program. Until the application object exists it shows a small scene that
-// exercises the platform layer: an atlas picture, a frame clip, Cyrillic text and a button.
+// Fletchwyn's program: reads the command line, starts the runtime, makes the application
+// object on the real (desktop stand-in) services and runs frames until the window closes.
+
+#include "AppEnvironment.h"
+#include "RuntimeHost.h"
+#include "Scaffold_Mobile.h"
 
 #include "platform/app/Runtime.h"
-#include "platform/display/Button.h"
-#include "platform/display/MovieClip.h"
-#include "platform/display/Quad.h"
-#include "platform/display/Stage.h"
-#include "platform/display/TextField.h"
+#include "platform/audio/OpenSoundEffects.h"
 #include "platform/render/TtfFontLibrary.h"
+#include "platform/services/ServiceSet.h"
+#include "platform/storage/Storage.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -19,250 +19,87 @@
 
 namespace {
 
-using namespace platform;
+namespace fs = std::filesystem;
 
-constexpr std::uint32_t skyBlue = 0x95DCFF;
-constexpr std::uint32_t sunset = 0xFFB070;
+constexpr const char* appDirFlag = "--app-dir";
 
-// Straight-alpha RGBA pixels drawn by hand into one page.
-class PagePainter {
-public:
-    PagePainter(int width, int height)
-        : m_width(width), m_height(height),
-          m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
-
-    void set(int x, int y, std::uint32_t rgb, std::uint8_t alpha = 255) {
-        const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-                                static_cast<std::size_t>(x)) *
-                               4;
-        m_pixels[at] = static_cast<std::uint8_t>(rgb >> 16);
-        m_pixels[at + 1] = static_cast<std::uint8_t>(rgb >> 8);
-        m_pixels[at + 2] = static_cast<std::uint8_t>(rgb);
-        m_pixels[at + 3] = alpha;
+// The user data folder when --data-dir is not given.
+fs::path defaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return fs::path(xdg) / "fletchwyn";
     }
-
-    // Fully transparent texels that carry `rgb`, so smoothing at a picture's edge blends
-    // towards its own colour instead of towards black.
-    void clear(const PixelRect& box, std::uint32_t rgb) {
-        for (int y = 0; y < box.h; ++y) {
-            for (int x = 0; x < box.w; ++x) {
-                set(box.x + x, box.y + y, rgb, 0);
-            }
-        }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return fs::path(home) / ".local" / "share" / "fletchwyn";
     }
-
-    // Concentric rings of `colors` (innermost first) filling the circle inside `box`.
-    void rings(const PixelRect& box, const std::vector<std::uint32_t>& colors) {
-        clear(box, colors.back());
-        const float centre = static_cast<float>(box.w) / 2.0f;
-        for (int y = 0; y < box.h; ++y) {
-            for (int x = 0; x < box.w; ++x) {
-                const float dx = static_cast<float>(x) + 0.5f - centre;
-                const float dy = static_cast<float>(y) + 0.5f - centre;
-                const float r = std::sqrt(dx * dx + dy * dy) / centre;
-                if (r >= 1.0f) {
-                    continue;
-                }
-                const auto ring = static_cast<std::size_t>(r * static_cast<float>(colors.size()));
-                set(box.x + x, box.y + y, colors[std::min(ring, colors.size() - 1)]);
-            }
-        }
-    }
-
-    // A box with a darker four-pixel border, for the button's faces.
-    void panel(const PixelRect& box, std::uint32_t fill, std::uint32_t border) {
-        for (int y = 0; y < box.h; ++y) {
-            for (int x = 0; x < box.w; ++x) {
-                const bool edge = x < 4 || y < 4 || x >= box.w - 4 || y >= box.h - 4;
-                set(box.x + x, box.y + y, edge ? border : fill);
-            }
-        }
-    }
-
-    std::shared_ptr<TexturePage> page(std::string name) {
-        return std::make_shared<TexturePage>(std::move(name), m_width, m_height,
-                                             std::move(m_pixels));
-    }
-
-private:
-    int m_width;
-    int m_height;
-    std::vector<std::uint8_t> m_pixels;
-};
-
-PicturePtr pictureOf(const std::shared_ptr<TexturePage>& page, std::string name, PixelRect rect) {
-    auto picture = std::make_shared<Picture>();
-    picture->name = std::move(name);
-    picture->page = page;
-    picture->region = rect;
-    picture->frame = {0, 0, rect.w, rect.h};
-    return picture;
+    return fs::current_path() / "fletchwyn-data";
 }
 
-struct DemoPictures {
-    PicturePtr target;
-    std::vector<PicturePtr> spark;
-    PicturePtr buttonUp;
-    PicturePtr buttonDown;
-};
-
-// One in-memory atlas page with every picture the scene shows.
-DemoPictures paintPictures() {
-    PagePainter painter(512, 96);
-    const PixelRect target{0, 0, 96, 96};
-    painter.rings(target, {0xD02020, 0xFFFFFF, 0xD02020, 0xFFFFFF, 0xF0C020});
-    const std::uint32_t sparkColors[] = {0xFFE040, 0xFFA020, 0xFF6020, 0xFFA020};
-    std::vector<PixelRect> sparkRects;
-    for (int i = 0; i < 4; ++i) {
-        const PixelRect rect{96 + 32 * i, 0, 32, 32};
-        const int inset = 12 - 4 * i;
-        painter.clear(rect, sparkColors[i]);
-        painter.rings({rect.x + std::max(0, inset), rect.y + std::max(0, inset),
-                       32 - 2 * std::max(0, inset), 32 - 2 * std::max(0, inset)},
-                      {sparkColors[i]});
-        sparkRects.push_back(rect);
-    }
-    const PixelRect up{224, 0, 160, 48};
-    const PixelRect down{224, 48, 160, 48};
-    painter.panel(up, 0x3A9A40, 0x1E5E22);
-    painter.panel(down, 0x206A26, 0x0E3A12);
-
-    const auto page = painter.page("demo-page");
-    DemoPictures pictures;
-    pictures.target = pictureOf(page, "demo_target", target);
-    for (std::size_t i = 0; i < sparkRects.size(); ++i) {
-        pictures.spark.push_back(
-            pictureOf(page, "demo_spark000" + std::to_string(i), sparkRects[i]));
-    }
-    pictures.buttonUp = pictureOf(page, "demo_button_up", up);
-    pictures.buttonDown = pictureOf(page, "demo_button_down", down);
-    return pictures;
-}
-
-std::shared_ptr<FontLibrary> makeFonts() {
-    const std::filesystem::path appFonts = std::filesystem::path(FLETCHWYN_APP_DIR) / "fonts";
-    std::error_code ec;
-    if (std::filesystem::exists(appFonts / "Arial.ttf", ec)) {
-        return std::make_shared<TtfFontLibrary>(appFonts.string());
-    }
-    auto fonts = std::make_shared<TtfFontLibrary>();
-    const std::string system = "/usr/share/fonts/truetype/liberation2/";
-    fonts->addFace("Arial", false, system + "LiberationSans-Regular.ttf");
-    fonts->addFace("Arial", true, system + "LiberationSans-Bold.ttf");
-    return fonts;
-}
-
-// The scene and the little state it reacts with.
-class DemoScene {
-public:
-    explicit DemoScene(Runtime& runtime) : m_runtime(runtime) {}
-
-    void build() {
-        Stage& stage = m_runtime.stage();
-        const DemoPictures pictures = paintPictures();
-        const float width = stage.width();
-        const float height = stage.height();
-
-        m_background = std::make_shared<Quad>(width, height, skyBlue);
-        stage.root().addChild(m_background);
-
-        auto title = std::make_shared<TextField>(width, 80.0f, "Привет, лучник!", "Arial", 56,
-                                                 0x12325A, true);
-        title->setY(20);
-        stage.root().addChild(title);
-
-        auto target = std::make_shared<Image>(pictures.target);
-        target->setPivot(48, 48);
-        target->setPosition(300, height / 2);
-        target->setScale(2);
-        stage.root().addChild(target);
-
-        auto clip = std::make_shared<MovieClip>(pictures.spark, 8.0f, true);
-        clip->setPivot(16, 16);
-        clip->setPosition(660, height / 2);
-        clip->setScale(4);
-        stage.root().addChild(clip);
-        stage.animator().add(clip);
-
-        m_status =
-            std::make_shared<TextField>(width, 40.0f, "Выстрелов: 0", "Arial", 28, 0x12325A, false);
-        m_status->setY(height - 150);
-        stage.root().addChild(m_status);
-
-        auto button = std::make_shared<Button>(pictures.buttonUp, pictures.buttonDown);
-        button->setScaleWhenDown(0.95f);
-        button->setPosition((width - 160) / 2, height - 100);
-        button->label().setFormat("Arial", 24, 0xFFFFFF, true);
-        button->label().setText("Стрелять");
-        button->setOnTriggered([this](TouchEvent&) { shoot(); });
-        stage.root().addChild(button);
-    }
-
-    void onKey(const KeyDown& key) {
-        m_lastKey = std::string(1, key.letter);
-        showStatus();
-    }
-
-    // The frame: the display list's step (touches, clips), then drawing.
-    void frame() {
-        const double now = m_runtime.milliseconds();
-        const double seconds = std::min(0.1, (now - m_lastMs) / 1000.0);
-        m_lastMs = now;
-        m_runtime.stage().step(static_cast<float>(seconds));
-        m_runtime.render();
-    }
-
-private:
-    void shoot() {
-        ++m_shots;
-        m_background->setColor(m_shots % 2 == 1 ? sunset : skyBlue);
-        showStatus();
-    }
-
-    void showStatus() {
-        std::string text = "Выстрелов: " + std::to_string(m_shots);
-        if (!m_lastKey.empty()) {
-            text += "   Клавиша: " + m_lastKey;
+// Takes `--app-dir DIR` (or `--app-dir=DIR`) out of the arguments; the runtime reads the rest.
+bool takeAppDir(std::vector<std::string>& args, fs::path& appDir, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == appDirFlag) {
+            if (i + 1 >= args.size()) {
+                error = std::string(appDirFlag) + " expects a folder";
+                return false;
+            }
+            appDir = args[i + 1];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+            return true;
         }
-        m_status->setText(text);
+        const std::string prefix = std::string(appDirFlag) + "=";
+        if (arg.rfind(prefix, 0) == 0) {
+            appDir = arg.substr(prefix.size());
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
     }
-
-    Runtime& m_runtime;
-    std::shared_ptr<Quad> m_background;
-    std::shared_ptr<TextField> m_status;
-    int m_shots = 0;
-    std::string m_lastKey;
-    double m_lastMs = 0;
-};
+    return true;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const OptionsParseResult parsed = parseRuntimeOptions(argc, argv);
-    if (parsed.outcome == OptionsParseResult::Outcome::Help) {
-        std::cout << parsed.message;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    fs::path appDir = FLETCHWYN_APP_DIR;
+    std::string appDirError;
+    if (!takeAppDir(args, appDir, appDirError)) {
+        std::cerr << "fletchwyn: " << appDirError << "\n";
+        return 2;
+    }
+    const platform::OptionsParseResult parsed = platform::parseRuntimeOptions(args);
+    if (parsed.outcome == platform::OptionsParseResult::Outcome::Help) {
+        std::cout << parsed.message << "  " << appDirFlag
+                  << " DIR     the application folder (textures, preloader, skeletons, sounds)\n";
         return 0;
     }
-    if (parsed.outcome == OptionsParseResult::Outcome::Error) {
+    if (parsed.outcome == platform::OptionsParseResult::Outcome::Error) {
         std::cerr << "fletchwyn: " << parsed.message << "\n";
         return parsed.exitCode();
     }
 
-    Runtime runtime(parsed.options);
+    platform::Runtime runtime(parsed.options);
     std::string error;
     if (const int code = runtime.start(error); code != 0) {
         std::cerr << "fletchwyn: " << error << "\n";
         return code;
     }
-    setFontLibrary(makeFonts());
+    platform::setFontLibrary(
+        std::make_shared<platform::TtfFontLibrary>((appDir / "fonts").string()));
 
-    DemoScene scene(runtime);
-    scene.build();
-    runtime.addFrameHandler([&scene] { scene.frame(); });
-    runtime.addKeyDownHandler([&scene](const KeyDown& key) { scene.onKey(key); });
-    runtime.addActivateHandler([&runtime] { runtime.setFrameRate(60); });
-    runtime.addDeactivateHandler([&runtime] { runtime.setFrameRate(4); });
-    const int code = runtime.run();
-    setFontLibrary(nullptr);
+    int code = 0;
+    {
+        platform::Storage storage(parsed.options.dataDir.empty()
+                                      ? defaultDataFolder()
+                                      : fs::path(parsed.options.dataDir));
+        platform::ServiceSet services = platform::ServiceSet::desktop(storage, &runtime.stage());
+        const auto sounds = platform::openSoundEffects(appDir / "sounds", !parsed.options.headless);
+        RuntimeHost host(runtime);
+        Scaffold_Mobile application(
+            AppEnvironment{host, storage, services, *sounds, appDir, parsed.options.log});
+        code = runtime.run();
+    }
+    platform::setFontLibrary(nullptr);
     return code;
 }
