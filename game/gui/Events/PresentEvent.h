@@ -1,0 +1,17 @@
+#pragma once
+
+/// The present offer strip of the scores screen. For now it holds the process-wide present
+/// timer that the save keeps: when the last present was opened and the delay step.
+class PresentEvent {
+public:
+    /// Wall-clock time of the last opened present, in milliseconds since 1970; 0 = never.
+    static double GetShownLastTime();
+    static void SetShownLastTime(double milliseconds);
+    /// The delay step, 0 to 3.
+    static int GetDelayLvl();
+    static void SetDelayLvl(int step);
+
+private:
+    static double s_shownLastTime;
+    static int s_delayLvl;
+};
