@@ -1,0 +1,249 @@
+#include "gameplay/LocalSave.h"
+
+#include "platform/storage/KeyValueObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int MIN_CITY_LEVEL = 1;
+constexpr int MAX_CITY_LEVEL = 5;
+constexpr int LAST_CHAR_ID = 30;
+constexpr int LAST_PET_ID = 10;
+constexpr int LAST_DELAY_LVL = 3;
+constexpr std::uint32_t MAX_RGB = 0xFFFFFF;
+constexpr int MIN_SEAT_KIND = 1;
+constexpr int MAX_SEAT_KIND = 5;
+// Seats lie on a grid inside the 960-wide field; anything far outside is damage.
+constexpr double MAX_SEAT_COORD = 100000.0;
+constexpr int INT_MIN_ = std::numeric_limits<std::int32_t>::min();
+constexpr int INT_MAX_ = std::numeric_limits<std::int32_t>::max();
+
+/// Reads one key after another into a `SaveData`, keeping the first-run value of every
+/// key it cannot use and noting that key.
+class Reader {
+public:
+    Reader(const platform::KeyValueObject& object, std::vector<std::string>* fellBack)
+        : m_object(object), m_fellBack(fellBack) {}
+
+    void Int(const char* key, std::int32_t& field, int lo = INT_MIN_, int hi = INT_MAX_) {
+        Take(key, field, m_object.getInt(key), [&](std::int32_t v) { return v >= lo && v <= hi; });
+    }
+    void UInt(const char* key, std::uint32_t& field,
+              std::uint32_t hi = std::numeric_limits<std::uint32_t>::max()) {
+        Take(key, field, m_object.getUInt(key), [&](std::uint32_t v) { return v <= hi; });
+    }
+    void Bool(const char* key, bool& field) {
+        Take(key, field, m_object.getBool(key), [](bool) { return true; });
+    }
+    /// A time stamp: finite and not before 1970.
+    void Stamp(const char* key, double& field) {
+        Take(key, field, m_object.getReal(key),
+             [](double v) { return std::isfinite(v) && v >= 0; });
+    }
+    /// Flags read only as far as `length`; entries the list does not reach are clear.
+    void Flags(const char* key, std::vector<bool>& field, std::size_t length) {
+        const auto stored = m_object.getBoolList(key);
+        if (!stored) {
+            Fell(key);
+            return;
+        }
+        field.assign(length, false);
+        std::copy_n(stored->begin(), std::min(length, stored->size()), field.begin());
+    }
+    /// Ids: those outside 0 to `last` are dropped.
+    void Ids(const char* key, std::vector<std::int32_t>& field, int last) {
+        const auto stored = m_object.getIntList(key);
+        if (!stored) {
+            Fell(key);
+            return;
+        }
+        field.clear();
+        std::copy_if(stored->begin(), stored->end(), std::back_inserter(field),
+                     [last](std::int32_t id) { return id >= 0 && id <= last; });
+    }
+    void Seats(const char* key, std::vector<std::int32_t>& field) {
+        const auto stored = m_object.getRealList(key);
+        if (!stored) {
+            Fell(key);
+            return;
+        }
+        field.clear();
+        // Whole triples only; a trailing partial one is dropped.
+        for (std::size_t i = 0; i + 2 < stored->size(); i += 3) {
+            const double kind = (*stored)[i];
+            const double x = (*stored)[i + 1];
+            const double y = (*stored)[i + 2];
+            if (!ValidSeat(kind, x, y)) {
+                continue;
+            }
+            field.push_back(static_cast<std::int32_t>(kind));
+            field.push_back(static_cast<std::int32_t>(x));
+            field.push_back(static_cast<std::int32_t>(y));
+        }
+    }
+
+private:
+    static bool ValidSeat(double kind, double x, double y) {
+        const auto coord = [](double v) {
+            return std::isfinite(v) && std::abs(v) <= MAX_SEAT_COORD && std::trunc(v) == v;
+        };
+        return std::isfinite(kind) && std::trunc(kind) == kind && kind >= MIN_SEAT_KIND &&
+               kind <= MAX_SEAT_KIND && coord(x) && coord(y);
+    }
+
+    template <typename T, typename Valid>
+    void Take(const char* key, T& field, const std::optional<T>& stored, Valid valid) {
+        if (stored && valid(*stored)) {
+            field = *stored;
+        } else {
+            Fell(key);
+        }
+    }
+    void Fell(const char* key) {
+        if (m_fellBack) {
+            m_fellBack->emplace_back(key);
+        }
+    }
+
+    const platform::KeyValueObject& m_object;
+    std::vector<std::string>* m_fellBack;
+};
+
+std::vector<double> ToReals(const std::vector<std::int32_t>& values) {
+    return std::vector<double>(values.begin(), values.end());
+}
+
+} // namespace
+
+LocalSave::LocalSave(std::shared_ptr<platform::KeyValueObject> object)
+    : m_object(std::move(object)) {}
+
+LocalSave::Found LocalSave::GetFound() const {
+    if (m_object->isUnreadable() && !HasVisits()) {
+        return Found::Damaged;
+    }
+    return HasVisits() ? Found::Stored : Found::FirstRun;
+}
+
+bool LocalSave::HasVisits() const {
+    return m_object->has("visits");
+}
+
+SaveData LocalSave::Read(std::vector<std::string>* fellBack) const {
+    SaveData d;
+    Reader r(*m_object, fellBack);
+    r.Int("m_totalCoins", d.m_totalCoins, 0);
+    r.Int("m_totalCrystals", d.m_totalCrystals, 0);
+    r.Int("m_cityLvl", d.m_cityLvl, MIN_CITY_LEVEL, MAX_CITY_LEVEL);
+    r.Ids("openedChars", d.openedChars, LAST_CHAR_ID);
+    r.Ids("openedPets", d.openedPets, LAST_PET_ID);
+    r.Flags("m_achievementsOpened", d.m_achievementsOpened, SaveData::ACHIEVEMENT_COUNT);
+    r.Seats("seatsVec", d.seatsVec);
+    r.Int("m_topScore", d.m_topScore, 0);
+    r.Int("banerHolderId", d.banerHolderId, 0, SaveData::BANNER_PART_COUNT - 1);
+    r.Int("banerBgDecoId", d.banerBgDecoId, 0, SaveData::BANNER_PART_COUNT - 1);
+    r.Int("banerIconId", d.banerIconId, 0, SaveData::BANNER_PART_COUNT - 1);
+    r.Int("banerOuterId", d.banerOuterId, 0, SaveData::BANNER_PART_COUNT - 1);
+    r.Int("my_rank", d.my_rank);
+    r.UInt("banerOuterColor", d.banerOuterColor, MAX_RGB);
+    r.UInt("banerIconColor", d.banerIconColor, MAX_RGB);
+    r.UInt("banerBgDecoColor", d.banerBgDecoColor, MAX_RGB);
+    r.UInt("banerBgColor", d.banerBgColor, MAX_RGB);
+    r.Bool("m_tutorialShown", d.m_tutorialShown);
+    r.Bool("m_tutorialExited", d.m_tutorialExited);
+    r.Flags("m_outersOpened", d.m_outersOpened, SaveData::BANNER_PART_COUNT);
+    r.Flags("m_iconsOpened", d.m_iconsOpened, SaveData::BANNER_PART_COUNT);
+    r.Flags("m_bgDecoOpened", d.m_bgDecoOpened, SaveData::BANNER_PART_COUNT);
+    r.Flags("m_holdersOpened", d.m_holdersOpened, SaveData::BANNER_PART_COUNT);
+    r.Stamp("m_returnToAppLastSend", d.m_returnToAppLastSend);
+    r.Bool("mutedSFX", d.mutedSFX);
+    r.Int("selectedCharacter", d.selectedCharacter, 0, LAST_CHAR_ID);
+    r.Int("petSkinId", d.petSkinId, 0, LAST_PET_ID);
+    r.Stamp("presentLastTime", d.presentLastTime);
+    r.Int("presentDelayLvl", d.presentDelayLvl, 0, LAST_DELAY_LVL);
+    r.Bool("m_inTutorial", d.m_inTutorial);
+    r.Bool("m_firstPrizeTaken", d.m_firstPrizeTaken);
+    r.Bool("m_loginNotificationShown", d.m_loginNotificationShown);
+    r.Bool("m_presentNotificationShown", d.m_presentNotificationShown);
+    r.Bool("m_showAllPresentNotifications", d.m_showAllPresentNotifications);
+    r.Int("m_localGamesPlayed", d.m_localGamesPlayed, 0);
+    r.Int("m_onlineGamesPlayed", d.m_onlineGamesPlayed, 0);
+    r.UInt("m_saveVersion", d.m_saveVersion);
+    r.UInt("m_citySaveVersion", d.m_citySaveVersion);
+    r.Int("visits", d.visits, 1);
+    return d;
+}
+
+std::vector<std::int32_t> LocalSave::ReadSeats() const {
+    SaveData d;
+    Reader(*m_object, nullptr).Seats("seatsVec", d.seatsVec);
+    return d.seatsVec;
+}
+
+void LocalSave::Write(const SaveData& d) {
+    platform::KeyValueObject& o = *m_object;
+    o.setInt("m_totalCoins", d.m_totalCoins);
+    o.setInt("m_totalCrystals", d.m_totalCrystals);
+    o.setInt("m_cityLvl", d.m_cityLvl);
+    o.setIntList("openedChars", d.openedChars);
+    o.setIntList("openedPets", d.openedPets);
+    o.setBoolList("m_achievementsOpened", d.m_achievementsOpened);
+    o.setRealList("seatsVec", ToReals(d.seatsVec));
+    o.setInt("m_topScore", d.m_topScore);
+    o.setInt("banerHolderId", d.banerHolderId);
+    o.setInt("banerBgDecoId", d.banerBgDecoId);
+    o.setInt("banerIconId", d.banerIconId);
+    o.setInt("banerOuterId", d.banerOuterId);
+    o.setInt("my_rank", d.my_rank);
+    o.setUInt("banerOuterColor", d.banerOuterColor);
+    o.setUInt("banerIconColor", d.banerIconColor);
+    o.setUInt("banerBgDecoColor", d.banerBgDecoColor);
+    o.setUInt("banerBgColor", d.banerBgColor);
+    o.setBool("m_tutorialShown", d.m_tutorialShown);
+    o.setBool("m_tutorialExited", d.m_tutorialExited);
+    o.setBoolList("m_outersOpened", d.m_outersOpened);
+    o.setBoolList("m_iconsOpened", d.m_iconsOpened);
+    o.setBoolList("m_bgDecoOpened", d.m_bgDecoOpened);
+    o.setBoolList("m_holdersOpened", d.m_holdersOpened);
+    o.setReal("m_returnToAppLastSend", d.m_returnToAppLastSend);
+    o.setBool("mutedSFX", d.mutedSFX);
+    o.setInt("selectedCharacter", d.selectedCharacter);
+    o.setInt("petSkinId", d.petSkinId);
+    o.setReal("presentLastTime", d.presentLastTime);
+    o.setInt("presentDelayLvl", d.presentDelayLvl);
+    o.setBool("m_inTutorial", d.m_inTutorial);
+    o.setBool("m_firstPrizeTaken", d.m_firstPrizeTaken);
+    o.setBool("m_loginNotificationShown", d.m_loginNotificationShown);
+    o.setBool("m_presentNotificationShown", d.m_presentNotificationShown);
+    o.setBool("m_showAllPresentNotifications", d.m_showAllPresentNotifications);
+    o.setInt("m_localGamesPlayed", d.m_localGamesPlayed);
+    o.setInt("m_onlineGamesPlayed", d.m_onlineGamesPlayed);
+    o.setUInt("m_saveVersion", d.m_saveVersion);
+    o.setUInt("m_citySaveVersion", d.m_citySaveVersion);
+}
+
+void LocalSave::WriteVisits(std::int32_t visits) {
+    m_object->setInt("visits", visits);
+}
+
+bool LocalSave::Store() {
+    return m_object->flush();
+}
+
+std::string LocalSave::DamageReport() const {
+    if (!m_object->isUnreadable()) {
+        return {};
+    }
+    return "the save could not be read (" + m_object->unreadableReason() + "); kept as " +
+           m_object->movedAsidePath().string();
+}
+
+std::int16_t LocalSave::ScoreForServer(std::int32_t score) {
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(
+        score, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
