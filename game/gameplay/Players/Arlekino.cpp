@@ -1,0 +1,7 @@
+#include "gameplay/Players/Arlekino.h"
+
+#include "gameplay/Players/CharacterRoster.h"
+
+Arlekino::Arlekino() {
+    Apply(CharacterRoster::Get(ARLEKINO_SKIN));
+}

@@ -1,0 +1,102 @@
+// The factory of characters by skin id.
+
+#include "gameplay/Players/BasePlayer.h"
+
+#include "gameplay/Players/Admiral.h"
+#include "gameplay/Players/AnimeKawaii.h"
+#include "gameplay/Players/Archer.h"
+#include "gameplay/Players/Arlekino.h"
+#include "gameplay/Players/Bear.h"
+#include "gameplay/Players/Centaur.h"
+#include "gameplay/Players/DeadGirl.h"
+#include "gameplay/Players/Dementor.h"
+#include "gameplay/Players/Doctor.h"
+#include "gameplay/Players/Dragon.h"
+#include "gameplay/Players/Driada.h"
+#include "gameplay/Players/Egipet.h"
+#include "gameplay/Players/Engineer.h"
+#include "gameplay/Players/Goblins.h"
+#include "gameplay/Players/Hellthing.h"
+#include "gameplay/Players/Horse.h"
+#include "gameplay/Players/Knight.h"
+#include "gameplay/Players/Mononoke.h"
+#include "gameplay/Players/Neondartalec.h"
+#include "gameplay/Players/Pingvin.h"
+#include "gameplay/Players/Pirate.h"
+#include "gameplay/Players/RandomChar.h"
+#include "gameplay/Players/Red.h"
+#include "gameplay/Players/Robot.h"
+#include "gameplay/Players/Samurai.h"
+#include "gameplay/Players/Sirena.h"
+#include "gameplay/Players/Skyrim.h"
+#include "gameplay/Players/Traxes.h"
+#include "gameplay/Players/Vikinggirl.h"
+#include "gameplay/Players/Zayats.h"
+#include "gameplay/Players/Zombie.h"
+
+std::unique_ptr<BasePlayer> BasePlayer::CreatePlayer(int skinId) {
+    switch (skinId) {
+    case RANDOM_SKIN:
+        return std::make_unique<RandomChar>();
+    case HORSE_SKIN:
+        return std::make_unique<Horse>();
+    case HELLTHING_SKIN:
+        return std::make_unique<Hellthing>();
+    case ANIME_SKIN:
+        return std::make_unique<AnimeKawaii>();
+    case BEAR_SKIN:
+        return std::make_unique<Bear>();
+    case ADMIRAL_SKIN:
+        return std::make_unique<Admiral>();
+    case DOCTOR_SKIN:
+        return std::make_unique<Doctor>();
+    case DEMENTOR_SKIN:
+        return std::make_unique<Dementor>();
+    case ZOMBIE_SKIN:
+        return std::make_unique<Zombie>();
+    case DEADGIRL_SKIN:
+        return std::make_unique<DeadGirl>();
+    case SKYRIM_SKIN:
+        return std::make_unique<Skyrim>();
+    case TRAXES_SKIN:
+        return std::make_unique<Traxes>();
+    case CENTAUR_SKIN:
+        return std::make_unique<Centaur>();
+    case ZAYATS_SKIN:
+        return std::make_unique<Zayats>();
+    case DRAGON_SKIN:
+        return std::make_unique<Dragon>();
+    case NEONDARTALEC_SKIN:
+        return std::make_unique<Neondartalec>();
+    case RED_SKIN:
+        return std::make_unique<Red>();
+    case ROBOT_SKIN:
+        return std::make_unique<Robot>();
+    case ARLEKINO_SKIN:
+        return std::make_unique<Arlekino>();
+    case GOBLINS_SKIN:
+        return std::make_unique<Goblins>();
+    case SAMURAI_SKIN:
+        return std::make_unique<Samurai>();
+    case SIRENA_SKIN:
+        return std::make_unique<Sirena>();
+    case MONONOKE_SKIN:
+        return std::make_unique<Mononoke>();
+    case DRIADA_SKIN:
+        return std::make_unique<Driada>();
+    case PINGVIN_SKIN:
+        return std::make_unique<Pingvin>();
+    case ENGINEER_SKIN:
+        return std::make_unique<Engineer>();
+    case EGIPET_SKIN:
+        return std::make_unique<Egipet>();
+    case VIKINGGIRL_SKIN:
+        return std::make_unique<Vikinggirl>();
+    case KNIGHT_SKIN:
+        return std::make_unique<Knight>();
+    case PIRATE_SKIN:
+        return std::make_unique<Pirate>();
+    default:
+        return std::make_unique<Archer>();
+    }
+}

@@ -1,0 +1,7 @@
+#include "gameplay/Players/Dementor.h"
+
+#include "gameplay/Players/CharacterRoster.h"
+
+Dementor::Dementor() {
+    Apply(CharacterRoster::Get(DEMENTOR_SKIN));
+}

@@ -1,0 +1,7 @@
+#include "gameplay/Players/Dragon.h"
+
+#include "gameplay/Players/CharacterRoster.h"
+
+Dragon::Dragon() {
+    Apply(CharacterRoster::Get(DRAGON_SKIN));
+}

@@ -1,0 +1,7 @@
+#include "gameplay/Players/Pirate.h"
+
+#include "gameplay/Players/CharacterRoster.h"
+
+Pirate::Pirate() {
+    Apply(CharacterRoster::Get(PIRATE_SKIN));
+}

@@ -1,0 +1,7 @@
+#include "gameplay/Players/Red.h"
+
+#include "gameplay/Players/CharacterRoster.h"
+
+Red::Red() {
+    Apply(CharacterRoster::Get(RED_SKIN));
+}
