@@ -29,6 +29,15 @@ void SkinChoice::SelectPet(int id) {
     }
 }
 
+void SkinChoice::RestoreChoice(int playerSkin, int petSkin) {
+    if (m_tables.m_charsOpened.InRange(playerSkin)) {
+        m_playerSkin = playerSkin;
+    }
+    if (m_tables.m_petsOpened.InRange(petSkin)) {
+        m_petSkin = petSkin;
+    }
+}
+
 void SkinChoice::NextRandomSkin() {
     m_playerPrevRandomSkin = m_playerRandomSkin;
     m_playerRandomSkin = GetRandomOpenedCharId();

@@ -34,6 +34,9 @@ public:
     void SetSkin(int id);
     /// Chooses a pet; an id outside 0 to 10 is ignored. Choosing the random entry draws.
     void SelectPet(int id);
+    /// Puts back a stored choice as it is, drawing nothing; ids outside their tables are
+    /// left as they were.
+    void RestoreChoice(int playerSkin, int petSkin);
     /// Previous character pick := current pick; current pick := a new draw.
     void NextRandomSkin();
     /// The same for pets. With no pet from id 2 up opened the pick is no pet.
