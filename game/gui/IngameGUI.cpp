@@ -1,0 +1,409 @@
+#include "gui/IngameGUI.h"
+
+#include "Scaffold_Mobile.h"
+#include "gameplay/Consts.h"
+#include "gameplay/Root.h"
+#include "gui/HudHooks.h"
+#include "sounds/SoundManager.h"
+
+#include "platform/skeleton/SkeletonClock.h"
+#include "platform/skeleton/SkeletonFactory.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr float STAGE_RIGHT = static_cast<float>(Consts::STAGE_WIDTH);
+constexpr float COIN_BAND_Y = 50;
+constexpr float BAND_TEXT_HEIGHT = 60;
+constexpr float EDGE = 20;
+constexpr std::uint32_t WHITE = 0xFFFFFF;
+constexpr std::uint32_t GOLD = 0xF9C914;
+constexpr std::uint32_t RED = 0xFF0000;
+
+platform::PicturePtr Picture(const char* name) {
+    platform::TextureStore* store = Root::assets();
+    return store != nullptr ? store->getPicture(name) : nullptr;
+}
+
+platform::ImagePtr MakeImage(const char* name, float scale = 0.5f, bool centreY = false) {
+    auto image = std::make_shared<platform::Image>(Picture(name));
+    image->setScale(scale);
+    if (centreY) {
+        image->setPivotY(image->localBounds().h / 2);
+    }
+    image->setTouchable(false);
+    return image;
+}
+
+platform::TextFieldPtr MakeText(float width, float height, int size, std::uint32_t color,
+                                platform::HAlign align) {
+    auto text = std::make_shared<platform::TextField>(width, height, "", Consts::FONT_NAME, size,
+                                                      color, true);
+    text->setHAlign(align);
+    text->setVAlign(platform::VAlign::Center);
+    text->setMultiline(false);
+    text->setTouchable(false);
+    return text;
+}
+
+} // namespace
+
+IngameGUI::IngameGUI(HudHooks& hooks) : m_hooks(&hooks) {
+    GetContainer().setY(static_cast<float>(-Scaffold_Mobile::GetYOffset()));
+    BuildElements();
+    HideHand();
+    ShowHand();
+}
+
+void IngameGUI::BuildElements() {
+    platform::Container& root = GetContainer();
+
+    m_scoresBg = MakeImage("scores_bg0000");
+    m_scoresBg->setY(static_cast<float>(SCORE_TOP));
+    m_scoreText = MakeText(250, BAND_TEXT_HEIGHT, 55, WHITE, platform::HAlign::Left);
+    m_scoreText->setPosition(EDGE, static_cast<float>(SCORE_TOP));
+    m_coinsBg = MakeImage("coins_bg0000", 0.5f, true);
+    m_crystalBg = MakeImage("crystals_bg0000", 0.5f, true);
+    m_coinsText = MakeText(400, BAND_TEXT_HEIGHT, 55, WHITE, platform::HAlign::Right);
+    m_crystalsText = MakeText(250, BAND_TEXT_HEIGHT, 55, WHITE, platform::HAlign::Right);
+    m_newCoinsText = MakeText(250, 77, 60, GOLD, platform::HAlign::Right);
+    m_newCoinsText->setY(14);
+    m_newCoinsText->setVisible(false);
+    m_coinIcon = MakeImage("coinIcon0000", 0.5f, true);
+    m_crystalIcon = MakeImage("crystalIcon0000", 0.5f, true);
+
+    constexpr float TIMER_TOP = 170;
+    m_timerBg = MakeImage("timerBg0000");
+    m_timerBg->setPosition(0, TIMER_TOP);
+    m_timerText = MakeText(200, 50, 35, RED, platform::HAlign::Left);
+    m_timerText->setPosition(32, TIMER_TOP + (m_timerBg->height() - 50) / 2);
+    m_MMTimerBg = MakeImage("mm_timerBg0000");
+    m_MMTimerBg->setPosition(STAGE_RIGHT / 2 - m_MMTimerBg->width() / 2, 20);
+    m_MMTimerBar = MakeImage("mm_timerBar0000", 1);
+    m_MMTimerBar->setPosition(m_MMTimerBg->x() + 28.25f, m_MMTimerBg->y() + 8.7f);
+    m_timerBar = MakeImage("timerBar0000");
+    m_timerBar->setPosition(28, TIMER_TOP + 9);
+    for (const auto& hidden : {m_timerBg, m_timerBar, m_MMTimerBg, m_MMTimerBar}) {
+        hidden->setVisible(false);
+    }
+    m_timerText->setVisible(false);
+
+    const auto stageHeight = static_cast<float>(Scaffold_Mobile::GetStageHeight());
+    m_buildingB = MakeButton("b_building0000", "b_building_down0000", true);
+    m_buildingB->setPosition(STAGE_RIGHT - EDGE - m_buildingB->width(),
+                             stageHeight - EDGE - m_buildingB->height());
+    m_changePetSkin = MakeButton("b_ChangePet0000", "b_ChangePet_over0000", true);
+    m_changePetSkin->setPosition(m_buildingB->x() - EDGE - m_changePetSkin->width(),
+                                 stageHeight - EDGE - m_changePetSkin->height());
+    m_changeSkin = MakeButton("b_ChangeSkin0000", "b_ChangeSkin_over0000", true);
+    m_changeSkin->setPosition(m_changePetSkin->x() - EDGE - m_changeSkin->width(),
+                              stageHeight - EDGE - m_changeSkin->height());
+    m_multiplayer = MakeButton("b_multiplayer0000", "b_multiplayer_down0000", false);
+    m_multiplayer->setPosition(EDGE, stageHeight - EDGE - m_multiplayer->height());
+
+    if (platform::SkeletonFactory* factory = Scaffold_Mobile::Factory()) {
+        m_handArm = factory->buildArmature("tutor_mini");
+    }
+
+    for (const platform::DisplayObjectPtr& element :
+         std::initializer_list<platform::DisplayObjectPtr>{
+             m_scoresBg, m_scoreText, m_coinsBg, m_crystalBg, m_coinsText, m_crystalsText,
+             m_newCoinsText, m_coinIcon, m_crystalIcon, m_timerBg, m_timerText, m_MMTimerBg,
+             m_MMTimerBar, m_timerBar, m_buildingB, m_changePetSkin, m_changeSkin}) {
+        root.addChild(element);
+    }
+    if (m_handArm) {
+        const auto& hand = m_handArm->display();
+        hand->setScale(0.5f);
+        hand->setPosition(STAGE_RIGHT / 2 + 200, stageHeight / 2);
+        hand->setTouchable(false);
+        root.addChild(hand);
+        platform::SkeletonClock::shared().add(m_handArm);
+        m_handArm->animation().playDefault();
+    }
+    root.addChild(m_multiplayer);
+
+    WireButton(m_changeSkin, [](HudHooks& hooks, IngameGUI& hud) {
+        hud.HideHand();
+        hooks.OpenSkins(0);
+    });
+    WireButton(m_changePetSkin, [](HudHooks& hooks, IngameGUI& hud) {
+        hud.HideHand();
+        hooks.OpenSkins(PET_PAGE);
+    });
+    WireButton(m_buildingB, [](HudHooks& hooks, IngameGUI&) { hooks.BuildingMode(); });
+    WireButton(m_multiplayer, [](HudHooks& hooks, IngameGUI&) { hooks.OpenMultiplayer(); });
+    Layout();
+}
+
+platform::ButtonPtr IngameGUI::MakeButton(const char* up, const char* down, bool shrink) {
+    auto button = std::make_shared<platform::Button>(Picture(up), Picture(down));
+    button->setScale(0.5f);
+    if (shrink) {
+        button->setScaleWhenDown(0.95f);
+    }
+    return button;
+}
+
+void IngameGUI::WireButton(const platform::ButtonPtr& button,
+                           void (*action)(HudHooks&, IngameGUI&)) {
+    HudHooks* hooks = m_hooks;
+    // A press blocks shooting before the touch reaches the field, so it starts no aim.
+    button->setOnBegan([hooks](platform::TouchEvent&) {
+        SoundManager::PlayButtonDown();
+        hooks->SetCanShoot(false);
+    });
+    // The action may close every screen, this HUD with it: it runs last and nothing here
+    // reads the HUD after it.
+    button->setOnEnded([hooks, action, this](platform::TouchEvent&) {
+        SoundManager::PlayButtonUp();
+        if (!m_destroyed) {
+            action(*hooks, *this);
+        }
+    });
+}
+
+void IngameGUI::Update(double dt) {
+    if (m_destroyed) {
+        return;
+    }
+    const int score = m_hooks->GetCurrScore();
+    m_scoreText->setText(std::to_string(score));
+    m_crystalsText->setText(std::to_string(m_hooks->GetCrystalsCount()));
+
+    const bool scoreShown = (score != 0 || m_showScoreTextAnyway) && !m_hooks->IsBuildingOpen();
+    m_scoreText->setVisible(scoreShown);
+    m_scoresBg->setVisible(scoreShown);
+
+    m_newCoinsTime += dt;
+    if (m_newCoinsTime > MAX_NEW_COINS_TIME) {
+        m_newCoinsText->setVisible(false);
+        m_newCoinsText->setText("+0");
+    }
+
+    CoinPop();
+    CrystalPop();
+    Layout();
+    m_coinsText->setText(std::to_string(m_hooks->GetShownCoins()));
+
+    const int chain = m_hooks->GetTimerHitCounter();
+    m_timerText->setText("X" + std::to_string(chain));
+    m_timerIsVisible = chain > 0 && m_hooks->AnyTimerEvents();
+    m_timerText->setVisible(m_timerIsVisible);
+    m_timerBg->setVisible(m_timerIsVisible);
+    m_timerBar->setVisible(m_timerIsVisible);
+    m_timerBar->setScaleX(
+        static_cast<float>(m_hooks->GetTimerEventTimeLeft() / Consts::TIMER_EVENT_TIME * 0.5));
+
+    m_MMTimer_time = std::max(0.0, m_MMTimer_time - dt);
+    const bool shotTimerShown = m_hooks->IsInOnlineGame() && !m_mmTimerHiden;
+    m_MMTimerBg->setVisible(shotTimerShown);
+    m_MMTimerBar->setVisible(shotTimerShown);
+    m_MMTimerBar->setScaleX(static_cast<float>(m_MMTimer_time / Consts::BATLE_SHOT_WAIT_TIME));
+}
+
+void IngameGUI::CoinPop() {
+    float scale = m_coinsText->scaleX();
+    if (m_incSize) {
+        scale += 0.03f;
+        if (scale > 1.25f) {
+            m_incSize = false;
+            m_decSize = true;
+        }
+    }
+    if (m_decSize) {
+        scale -= 0.04f;
+        if (scale < 1) {
+            scale = 1;
+            m_decSize = false;
+        }
+    }
+    m_coinsText->setScale(scale);
+}
+
+void IngameGUI::CrystalPop() {
+    double scale = m_crystalsText->scaleX();
+    if (m_incCrystalSize) {
+        scale += (m_nextMaxCrystalScale - scale) * 0.15;
+        if (scale + 0.02 > m_nextMaxCrystalScale) {
+            m_nextMaxCrystalScale = DEFAULT_MAX_SCALE;
+            m_incCrystalSize = false;
+            m_decCrystalSize = true;
+        }
+    }
+    if (m_decCrystalSize) {
+        scale -= (scale - 1) * 0.1;
+        if (scale < 1.02) {
+            scale = 1;
+            m_decCrystalSize = false;
+        }
+    }
+    m_crystalsText->setScale(static_cast<float>(scale));
+}
+
+void IngameGUI::Layout() {
+    m_scoresBg->setX(44 + m_scoreText->textWidth() - m_scoresBg->width());
+
+    const float coinScale = m_coinsText->scaleX();
+    const float coinWidth = m_coinsText->textWidth() * coinScale;
+    m_coinsText->setPosition(STAGE_RIGHT - EDGE - m_coinsText->boxWidth() * coinScale,
+                             COIN_BAND_Y - BAND_TEXT_HEIGHT / 2 * coinScale);
+    m_coinsBg->setPosition(STAGE_RIGHT - 75 - coinWidth, COIN_BAND_Y);
+    m_coinIcon->setPosition(STAGE_RIGHT - 25 - coinWidth - m_coinIcon->width(), 53);
+    m_newCoinsText->setX(m_coinIcon->x() - 15 - m_newCoinsText->boxWidth());
+
+    const float crystalBandY = COIN_BAND_Y + static_cast<float>(m_crystalTextY);
+    const float crystalScale = m_crystalsText->scaleX();
+    const float crystalWidth = m_crystalsText->textWidth() * crystalScale;
+    m_crystalsText->setPosition(STAGE_RIGHT - EDGE - m_crystalsText->boxWidth() * crystalScale,
+                                crystalBandY - BAND_TEXT_HEIGHT / 2 * crystalScale);
+    m_crystalBg->setScale(m_crystalsLent ? 0.5f * crystalScale : 0.5f);
+    m_crystalBg->setPosition(STAGE_RIGHT - 75 - crystalWidth, crystalBandY);
+    m_crystalIcon->setPosition(STAGE_RIGHT - 25 - crystalWidth - m_crystalIcon->width(),
+                               crystalBandY);
+}
+
+void IngameGUI::Destroy() {
+    if (m_destroyed) {
+        return;
+    }
+    m_destroyed = true;
+    if (m_handArm) {
+        platform::SkeletonClock::shared().remove(*m_handArm);
+        m_handArm->display()->removeFromParent(true);
+        m_handArm->dispose();
+        m_handArm.reset();
+    }
+    for (const auto& button : {m_changeSkin, m_changePetSkin, m_buildingB, m_multiplayer}) {
+        button->removeFromParent(true);
+    }
+    // The crystal counter goes wherever it is at this moment.
+    for (const platform::DisplayObjectPtr& piece :
+         std::initializer_list<platform::DisplayObjectPtr>{m_crystalBg, m_crystalsText,
+                                                           m_crystalIcon}) {
+        piece->removeFromParent(true);
+    }
+    m_hooks->ResetHitCounter();
+    BaseGUI::Destroy();
+}
+
+void IngameGUI::ShowHand() {
+    if (m_destroyed) {
+        return;
+    }
+    if (m_handArm) {
+        m_handArm->display()->setVisible(true);
+    }
+    if (!m_hooks->GetInTutorial()) {
+        for (const auto& button : {m_changeSkin, m_changePetSkin, m_buildingB, m_multiplayer}) {
+            button->setVisible(true);
+        }
+    }
+}
+
+void IngameGUI::HideHand() {
+    if (m_destroyed) {
+        return;
+    }
+    if (m_handArm) {
+        m_handArm->display()->setVisible(false);
+    }
+    for (const auto& button : {m_changeSkin, m_changePetSkin, m_buildingB, m_multiplayer}) {
+        button->setVisible(false);
+    }
+}
+
+void IngameGUI::ResetNewCoinsText() {
+    if (!m_destroyed) {
+        m_newCoinsText->setText(FormatGain(0));
+    }
+}
+
+void IngameGUI::IncCoinsAnimation(int amount) {
+    if (m_destroyed) {
+        return;
+    }
+    m_newCoinsTime = 0;
+    m_incSize = true;
+    const long long sum = static_cast<long long>(ReadSignedSum(m_newCoinsText->text())) + amount;
+    // The shown sum saturates rather than wrapping.
+    const int clamped = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                               std::numeric_limits<int>::max()));
+    m_newCoinsText->setText(FormatGain(clamped));
+    m_newCoinsText->setVisible(true);
+}
+
+void IngameGUI::IncCrystalsAnimation(double maxScale) {
+    if (m_destroyed) {
+        return;
+    }
+    m_nextMaxCrystalScale = maxScale;
+    m_incCrystalSize = true;
+    m_decCrystalSize = false;
+}
+
+void IngameGUI::CrystalsCountOnTop(platform::Container& holder) {
+    if (m_destroyed) {
+        return;
+    }
+    for (const platform::DisplayObjectPtr& piece :
+         std::initializer_list<platform::DisplayObjectPtr>{m_crystalBg, m_crystalsText,
+                                                           m_crystalIcon}) {
+        piece->removeFromParent();
+        holder.addChild(piece);
+    }
+    m_crystalsLent = true;
+    Layout();
+}
+
+void IngameGUI::CrystalsCountReadd() {
+    if (m_destroyed) {
+        return;
+    }
+    for (const platform::DisplayObjectPtr& piece :
+         std::initializer_list<platform::DisplayObjectPtr>{m_crystalBg, m_crystalsText,
+                                                           m_crystalIcon}) {
+        piece->removeFromParent();
+        GetContainer().addChild(piece);
+    }
+    m_crystalsLent = false;
+    Layout();
+}
+
+void IngameGUI::ResetMMTimer() {
+    if (m_destroyed) {
+        return;
+    }
+    m_MMTimer_time = Consts::BATLE_SHOT_WAIT_TIME;
+    ShowMMTimer();
+}
+
+bool IngameGUI::IsVisible() const {
+    return GetContainer().visible();
+}
+
+void IngameGUI::SetVisible(bool visible) {
+    if (!m_destroyed) {
+        GetContainer().setVisible(visible);
+    }
+}
+
+int IngameGUI::ReadSignedSum(const std::string& text) {
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return 0;
+    }
+    return value;
+}
+
+std::string IngameGUI::FormatGain(int sum) {
+    return sum >= 0 ? "+" + std::to_string(sum) : std::to_string(sum);
+}
