@@ -48,7 +48,7 @@ void Ink::paint(Rgb base, double outline) const {
     if (outline > 0) {
         // Stroke first and fill over it: overlapping sub-paths then share one outer outline.
         setSource(m_cr, darker(base, 0.55));
-        cairo_set_line_width(m_cr, outline * 1.4);
+        cairo_set_line_width(m_cr, outline * 1.8);
         cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(m_cr);
     }
