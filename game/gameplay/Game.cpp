@@ -1,26 +1,71 @@
 #include "gameplay/Game.h"
 
 #include "Scaffold_Mobile.h"
+#include "TextLocalized/DataBase.h"
 #include "TextLocalized/TextManager.h"
+#include "gameplay/City.h"
 #include "gameplay/Consts.h"
 #include "gameplay/FieldBackdrop.h"
 #include "gameplay/FilterGroups.h"
 #include "gameplay/GameCamera.h"
+#include "gameplay/GameRoundHooks.h"
 #include "gameplay/PhysObject.h"
+#include "gameplay/Players/BasePlayer.h"
+#include "gameplay/SeatGrid.h"
+#include "gameplay/Visitors/BaseVisitor.h"
+#include "gui/BaseGUI.h"
+#include "gui/SelectCharacterGUI.h"
 #include "network/Net.h"
 #include "sounds/SoundManager.h"
 
+#include "platform/display/TouchEvent.h"
 #include "platform/services/Analytics.h"
 
 std::unique_ptr<b2World> Game::m_world;
 bool Game::m_ignoreTap = false;
 Game* Game::m_self = nullptr;
 double Game::m_workTime = 0;
+int Game::m_topScore = 0;
+int Game::m_oldTopScore = 0;
+int Game::m_currShotCoins = 0;
+int Game::m_localGamesPlayed = 0;
 
-Game::Game() {
+namespace {
+
+// Entries of the character and pet unlock tables (ids 0 to 30 and 0 to 10).
+constexpr int kCharTableSize = 31;
+constexpr int kPetTableSize = 11;
+constexpr const char* kTextTable = "texts/localization.xml";
+
+} // namespace
+
+Game::Game()
+    : m_services{SoundManager::Update, Net::Update, TextManager::update},
+      m_roundHooks(std::make_unique<GameRoundHooks>()),
+      m_coinsFromVisitors(BaseVisitor::T_MAX_ID, 0), m_charsOpened(kCharTableSize, false),
+      m_petsOpened(kPetTableSize, false), m_outersOpened(MAX_BANNER_PART_COUNT, false),
+      m_iconsOpened(MAX_BANNER_PART_COUNT, false), m_bgDecoOpened(MAX_BANNER_PART_COUNT, false),
+      m_holdersOpened(MAX_BANNER_PART_COUNT, false) {
     m_self = this;
     m_ignoreTap = false;
     m_workTime = 0;
+    m_currShotCoins = 0;
+    // Entry 0 of both tables (the random character, no pet) always counts as opened.
+    m_charsOpened[0] = true;
+    m_petsOpened[0] = true;
+
+    // Localisation, then sound, then the names of characters and pets.
+    if (const AppEnvironment* env = Scaffold_Mobile::Environment()) {
+        std::string error;
+        std::unique_ptr<DataBase> table = DataBase::FromFile(env->appFolder / kTextTable, error);
+        if (!table) {
+            Scaffold_Mobile::LogS(error);
+        }
+        m_texts = std::make_unique<TextManager>(std::move(table), env->storage);
+        SoundManager::Init(env->sounds);
+    }
+    SelectCharacterGUI::Init();
+
     if (platform::Analytics* tracker = Scaffold_Mobile::Tracker()) {
         tracker->screenView("Game");
         tracker->event("loading", "game");
@@ -28,12 +73,25 @@ Game::Game() {
 }
 
 Game::~Game() {
-    // Objects first: their bodies live in the world.
+    if (m_rootSprite != nullptr && m_touchListener != 0) {
+        m_rootSprite->removeTouchListener(m_touchListener);
+    }
+    // Screens first, then what holds visitors and bodies, then the objects, then the world.
+    m_guis.clear();
+    m_closedGuis.clear();
+    m_buildingGUI = nullptr;
+    DestroyActors();
+    m_seatGrid.reset();
+    m_city.reset();
     m_objects.clear();
     m_backdrop.reset();
     m_world.reset();
     if (m_cam) {
         m_cam->removeFromParent(true);
+    }
+    if (m_texts) {
+        SoundManager::Shutdown();
+        m_texts.reset();
     }
     if (m_self == this) {
         m_self = nullptr;
@@ -41,6 +99,12 @@ Game::~Game() {
 }
 
 void Game::init(platform::Container& root) {
+    m_totalCrystals = 0;
+    m_score = 0;
+    m_totalCoins = 0;
+    m_sessionCoins = 0;
+    m_visibleCoins = 0;
+    m_currShotCoins = 0;
     m_rootSprite = &root;
 
     m_world = std::make_unique<b2World>(b2Vec2(0.0f, GRAVITY_Y));
@@ -58,21 +122,58 @@ void Game::init(platform::Container& root) {
         new PhysObject(m_world.get(), PhysObject::BOX, b2_staticBody, 960, 100, 480, 490);
     ground->UpdateCategoryBits(FilterGroups::FG_DEFAULT);
     BodyTag::SetId(ground->GetBody(), Consts::B_GROUND);
-
+    // Plain sky and ground under the stadium's pictures.
     m_backdrop = std::make_unique<FieldBackdrop>();
+
+    m_guis.clear();
+    m_city = std::make_unique<City>();
+    m_touchListener =
+        root.addTouchListener([this](platform::TouchEvent& event) { reportTouch(event); });
+    m_seatGrid = std::make_unique<SeatGrid>();
+
+    if (m_playerSkin == RANDOM_SKIN_CHOICE) {
+        NextRandomSkin();
+    }
+    if (m_petSkin == RANDOM_PET_CHOICE) {
+        NextRandomPetSkin();
+    }
+    GameMode_(LOCAL_PLAY);
+    m_mode = GAME_MODE;
 }
 
 void Game::Update(double dt) {
+    FreeClosedGUIs();
     m_workTime += dt;
-    SoundManager::Update(dt);
-    Net::Update(dt);
+    if (m_services.sound) {
+        m_services.sound(dt);
+    }
+    if (m_services.network) {
+        m_services.network(dt);
+    }
     if (m_world) {
         m_world->Step(m_timeStep, m_velocityIterations, m_positionIterations);
         m_world->ClearForces();
         m_afterStep.RunPending();
     }
+    UpdateActors(dt);
     UpdateObjects(dt);
-    TextManager::update();
+    UpdateGUIs(dt);
+    if (m_needNewtarget) {
+        NewTarget();
+    }
+    if (m_currShotCoins > 0) {
+        m_visibleCoins += m_currShotCoins;
+        m_currShotCoins = 0;
+    }
+    if (m_mode == GAME_MODE) {
+        if (m_canShoot && m_needTouchBegan) {
+            TouchBegan();
+        }
+        UpdateHitWindow(dt);
+    }
+    if (m_services.texts) {
+        m_services.texts();
+    }
 }
 
 void Game::UpdateObjects(double dt) {
@@ -89,6 +190,28 @@ void Game::UpdateObjects(double dt) {
         object->Update(dt);
         ++i;
     }
+}
+
+void Game::UpdateGUIs(double dt) {
+    std::size_t i = 0;
+    while (i < m_guis.size()) {
+        BaseGUI* gui = m_guis[i].get();
+        if (gui->Dead()) {
+            // Off the list before its Destroy, so no look-up from inside finds it.
+            std::unique_ptr<BaseGUI> closing = std::move(m_guis[i]);
+            m_guis.erase(m_guis.begin() + static_cast<std::ptrdiff_t>(i));
+            closing->Destroy();
+            continue;
+        }
+        // A screen's update may close every screen, itself included; the closed ones wait
+        // for the next frame to be freed, and the pass goes on over what the list holds.
+        gui->Update(dt);
+        ++i;
+    }
+}
+
+void Game::FreeClosedGUIs() {
+    m_closedGuis.clear();
 }
 
 void Game::AddObject(BaseGameObject* object) {

@@ -4,22 +4,75 @@
 #include "gameplay/PostStepQueue.h"
 
 #include "platform/display/Container.h"
+#include "platform/display/DisplayObject.h"
 
 #include <box2d/b2_world.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class GameCamera;
+class BaseGUI;
+class BasePlayer;
+class BuildingGUI;
+class City;
 class FieldBackdrop;
+class GameRoundHooks;
+class GameCamera;
+class HighscoresGUI;
+class IngameGUI;
+class LoginGUI;
+class LotteryGUI;
+class MultiplayerGUI;
+class PresentGUI;
+class ScoresGUI;
+class SeatGrid;
+class SelectCharacterGUI;
+class SettingsGUI;
+class TextManager;
+namespace platform {
+class TouchEvent;
+}
 
-/// The hub of round play: the one physics world, the field objects and the drawing layers.
-/// The display root makes the single instance once loading has finished and calls `init`;
-/// everything else reaches it through `Self`. Each frame `Update` steps the world once and
-/// walks the field objects in the order they were made, dropping the dead ones.
+/// The hub of round play and the single round controller. The display root makes the one
+/// instance once loading has finished and calls `init`; everything else reaches it through
+/// `Self`. It owns the physics world, the field objects and the open screens, the local
+/// character and pet, the round counters, the wallet and the unlock tables.
+///
+/// Nothing is freed inside its own callback: field objects and screens are marked dead and
+/// dropped by the frame's passes, and screens closed all at once are kept until the start
+/// of the next frame, so a button may start a round (which closes its own screen) from its
+/// handler.
 class Game {
 public:
+    /// The menu ids of `CreateMenu`.
+    static constexpr int MENU_INGAME = 1;
+    static constexpr int MENU_SCORES = 2;
+    static constexpr int MENU_BUILDING = 3;
+    static constexpr int MENU_SKINS = 4;
+    static constexpr int MENU_LOTTERY = 5;
+    static constexpr int MENU_PRESENT = 6;
+    static constexpr int MENU_LOGIN = 7;
+    static constexpr int MENU_SETTINGS = 8;
+    static constexpr int MENU_LANGUAGES = 9;
+    static constexpr int MENU_CREDITS = 10;
+    static constexpr int MENU_GREAT_SCORE = 11;
+    static constexpr int MENU_PRESENT_NOTIFICATION = 12;
+    static constexpr int MENU_LOGIN_TO_SAVE = 13;
+    static constexpr int MENU_MULTIPLAYER = 14;
+    static constexpr int MENU_HIGHSCORES = 15;
+    static constexpr int MENU_TUTORIAL = 16;
+    static constexpr int MENU_CONFIRM_BANER_PART_PURCHASE = 17;
+    static constexpr int MENU_SERVER_IS_OFFLINE = 18;
+
+    /// The play mode of the current round.
+    static constexpr int LOCAL_PLAY = 1;
+    static constexpr int ONLINE_PLAY = 2;
+    /// The field mode: touches aim and the hit window counts down; or stadium building.
+    static constexpr int GAME_MODE = 1;
+    static constexpr int BUILDING_MODE = 2;
+
     /// One physics step per frame, whatever the frame time.
     static constexpr float m_timeStep = 1.0f / 30.0f;
     static constexpr int m_velocityIterations = 10;
@@ -27,7 +80,23 @@ public:
     /// Gravity in metres per second squared, y downwards on screen.
     static constexpr float GRAVITY_Y = 10.0f;
 
-    /// Becomes `Self`.
+    /// The target position factor at a round's start.
+    static constexpr double INIT_DIFFICULTY_POS = 0.7;
+    /// The difficulty step every new target takes.
+    static constexpr double DIFFICULTY_STEP = 0.03;
+    /// The character skin of a round that has none on the field (the building mode).
+    static constexpr int NO_CHARACTER = -1;
+    /// Entries of each banner-part unlock table.
+    static constexpr int MAX_BANNER_PART_COUNT = 255;
+
+    /// The frame's outside services, replaceable so that tests can record the frame's order.
+    struct FrameServices {
+        std::function<void(double)> sound;
+        std::function<void(double)> network;
+        std::function<void()> texts;
+    };
+
+    /// Becomes `Self`; builds the unlock tables and starts localised names.
     Game();
     ~Game();
     Game(const Game&) = delete;
@@ -36,25 +105,172 @@ public:
     /// The single hub, or none before the display root has made it.
     static Game* Self() { return m_self; }
 
-    /// Builds the world, the drawing layers (as a child of `root`) and the ground.
+    /// Builds the world, the drawing layers (as a child of `root`), the ground, the stadium
+    /// and its seat grid, hooks the touch handler on `root` and starts the first local round.
     void init(platform::Container& root);
-    /// The frame: sound, network, one world step, the field objects, localised texts.
+    /// The frame, in its fixed order: sound; network; one world step; the local character and
+    /// pet; the field objects; the open screens; a new target if asked; the coins of the shot
+    /// shown; in the field mode the pending touch and the hit window; localised texts.
     void Update(double dt);
 
     /// Takes ownership of a field object; every field object calls it as it is made. Objects
     /// added during the pass over the list are reached in the same pass.
     void AddObject(BaseGameObject* object);
+    const std::vector<std::unique_ptr<BaseGameObject>>& GetObjects() const { return m_objects; }
 
     /// While true every touch on the field is ignored (a lost context being rebuilt).
     static void SetIgnoreTap(bool ignore) { m_ignoreTap = ignore; }
     /// The live camera, or none before `init`.
     GameCamera* GetCamera() const { return m_cam.get(); }
+    City* GetCity() const { return m_city.get(); }
+    SeatGrid* GetSeatGrid() const { return m_seatGrid.get(); }
+    /// The local character; none in the building mode.
+    BasePlayer* GetPlayer() const { return m_player.get(); }
+    /// Whether the local character is aiming.
+    bool IsPlayerInAim() const;
+    /// The live arrows and targets on the field.
+    int GetLiveArrowCount() const;
+    int GetLiveTargetCount() const;
 
     /// Seconds of frame time since the hub started.
     static double GetLocalWorkTime() { return m_workTime; }
 
     /// Runs a change to the world now, or right after the step when the world is stepping.
     void RunAfterStep(std::function<void()> change);
+    void SetFrameServices(FrameServices services) { m_services = std::move(services); }
+
+    // Screens.
+    /// Opens the screen of that id above the open ones (closing none) and returns it; an id
+    /// outside 1 to 18 opens nothing.
+    BaseGUI* CreateMenu(int id, int arg = 0);
+    /// Appends a made screen under that id, as `CreateMenu` does.
+    BaseGUI* AddMenu(std::unique_ptr<BaseGUI> screen, int id);
+    /// The first open screen of that id, else none.
+    BaseGUI* GetMenu(int id) const;
+    /// The menu ids of the open screens, in order of opening.
+    std::vector<int> GetMenuIds() const;
+    IngameGUI* GetIngameGUI() const;
+    ScoresGUI* GetScoresGUI() const;
+    SelectCharacterGUI* GetSelectCharacterGUI() const;
+    LotteryGUI* GetLoteryGUI() const;
+    PresentGUI* GetPresentGUI() const;
+    SettingsGUI* GetSettingsGUI() const;
+    LoginGUI* GetLoginGUI() const;
+    MultiplayerGUI* GetMultiplayerGUI() const;
+    HighscoresGUI* GetHighscoresGUI() const;
+    BuildingGUI* GetBuildingGUI() const { return m_buildingGUI; }
+    /// Forgets the building screen; its own `Destroy` calls it.
+    void NullBuildingGui() { m_buildingGUI = nullptr; }
+    /// Once per install, while the games service is usable and the player is not signed in:
+    /// opens the sign-in-to-keep prompt and answers true.
+    bool TryCreateLoginToSave();
+    void PresentNotificationShown() { m_presentNotificationShown = true; }
+    bool IsPresentNotificationShown() const { return m_presentNotificationShown; }
+
+    // Touches and the tutorial gate.
+    /// The touch handler on the display root.
+    void reportTouch(platform::TouchEvent& event);
+    void ResetTouchBegan() { m_needTouchBegan = false; }
+    bool GetNeedTouchBegan() const { return m_needTouchBegan; }
+    /// Whether the round's first aiming touch has come.
+    bool GetGameStarted() const { return m_gameStarted; }
+    /// The tutorial screen's play button: touches aim from now on; saved without upload.
+    void ExitFromTutorial();
+    /// The player's first target hit ever ends the in-tutorial state.
+    void EndTutorial();
+    bool GetInTutorial() const { return m_inTutorial; }
+    bool GetTutorialShown() const { return m_tutorialShown; }
+    bool GetTutorialExited() const { return m_tutorialExited; }
+    /// Counts the tutorial as shown, exited and over (an adopted online save).
+    void SetTutorialShown();
+
+    // The round.
+    /// Starts a round in the field: the character and pet of the choice, the HUD, `NewGame`.
+    /// The two further numbers change nothing.
+    void GameMode_(int playMode, int unused1 = 1, int unused2 = 1);
+    /// Resets the round's counters and, in local play, makes the first target and seats the
+    /// visitors.
+    void NewGame(int playMode);
+    /// A local round's first miss; a second call for the same round changes nothing.
+    void End();
+    /// Enters stadium building: the HUD and the building screen, no character.
+    void BuildingMode();
+    /// Closes every open screen at once, in order of opening.
+    void DestroyAllGUIs();
+    /// Marks arrows dead: the newest only, or all of them with `all` or in online play.
+    void DestroyAllArrows(bool all = false);
+    void SetCanShoot(bool canShoot) { m_canShoot = canShoot; }
+    /// At each shot of the local character: the HUD's coin gain starts again from 0.
+    void NewArrow();
+    bool GetCanShoot() const { return m_canShoot; }
+    bool GetInEndGame() const { return m_inEndGame; }
+    int GetMode() const { return m_mode; }
+    int GetPlayMode() const { return m_playMode; }
+    int GetCurrScore() const { return m_score; }
+    /// Raises the score by one target hit.
+    void IncScore();
+    /// The hit-window part of a counted hit: the chain grows, the timer visitors count a
+    /// follow-up hit, the window restarts; the hit-counting visitors count too.
+    void ArrowHit();
+    void ResetHitCounter() { m_timerHitCounter = 0; }
+    double GetTimerEventTimeLeft() const { return m_timerEventTimeLeft; }
+    int GetTimerHitCounter() const { return m_timerHitCounter; }
+    bool AnyTimerEvents() const { return m_anyTimerEvents; }
+    void SetAnyTimerEvent() { m_anyTimerEvents = true; }
+    /// The larger of the stored best and the running round's score.
+    int GetTopScore() const;
+    static int GetOldTopScore() { return m_oldTopScore; }
+    void UpdateTopScore();
+    void SetTopScore(int score) { m_topScore = score; }
+    static int GetLocalGames() { return m_localGamesPlayed; }
+    static void IncLocalGames() { ++m_localGamesPlayed; }
+
+    // Targets and difficulty.
+    /// Asks for the next target; the frame makes it after the screens.
+    void NeedNewTarget() { m_needNewtarget = true; }
+    /// The next local target: one difficulty step, and the newest arrow goes.
+    void NewTarget();
+    void IncDifficulty();
+    /// Where the current target is, for the arrows' miss test; without a target x is 250 and
+    /// y and height are the last target's (0 and 1 before any).
+    double GetCurrTargetX();
+    double GetCurrTargetY();
+    double GetCurrTargetHeight() const { return m_currTargetHeight; }
+    double GetDifficultySize() const { return DIFFICULTY_SIZE; }
+    double GetDifficultyPos() const { return DIFFICULTY_POS; }
+    void IncGoldTargetChance(int percent) { m_goldTargetChance += percent; }
+    void IncInvisTargetChance(int percent) { m_invisTargetChance += percent; }
+    int GetGoldTargetChance() const { return m_goldTargetChance; }
+    int GetInvisTargetChance() const { return m_invisTargetChance; }
+
+    // Wallet and skin choice.
+    /// Credits round coins to a visitor type's slot; shown at the end of the frame.
+    void IncCoins(int coins, int type);
+    /// Adds crystals to the balance at once.
+    void IncCrystals(int amount = 1);
+    int GetTotalCoins() const { return m_totalCoins; }
+    int GetTotalCrystals() const { return m_totalCrystals; }
+    int GetSessionCoins() const { return m_sessionCoins; }
+    int GetVisibleCoins() const { return m_visibleCoins; }
+    int GetVisitorProfit(int type) const;
+    bool IsCharOpened(int id) const;
+    bool IsPetOpened(int id) const;
+    void SetSkin(int id);
+    void SelectPet(int id);
+    /// The chosen character or pet; for a random choice the pick drawn for the next round.
+    int GetPlayerSkin() const;
+    int GetPetSkin() const;
+    /// The skin of the character and the pet the round plays (`NO_CHARACTER` and 0 for none).
+    int GetPlayedSkin() const { return m_playedSkin; }
+    int GetPlayedPetSkin() const { return m_playedPetSkin; }
+    void NextRandomSkin();
+    void NextRandomPetSkin();
+    /// Makes the next `GameMode_` end the free try.
+    void ResetFreeTryVarsOnNextGame() { m_resetFreeTryVatsOnNextGame = true; }
+    /// Rebuilds the stadium's seats from the local save when one was written.
+    void CreateSeatsFromSave();
+    /// Writes the local save (and, with `send`, uploads it).
+    void SaveGame(bool send);
 
     /// The physics world; characters, arrows and targets make their bodies in it.
     static std::unique_ptr<b2World> m_world;
@@ -62,13 +278,93 @@ public:
 
 private:
     void UpdateObjects(double dt);
+    void UpdateGUIs(double dt);
+    void UpdateHitWindow(double dt);
+    void TouchBegan();
+    /// Frees the screens closed since the last frame.
+    void FreeClosedGUIs();
+    // The local character and pet.
+    void MakeActors(int playMode);
+    void DestroyActors();
+    void UpdateActors(double dt);
+    void SetPlayerInAim(bool aim, bool shoot);
+
+    // The skin choices that stand for a random pick, and for no pet.
+    static constexpr int RANDOM_SKIN_CHOICE = 0;
+    static constexpr int NO_PET_CHOICE = 0;
+    static constexpr int RANDOM_PET_CHOICE = 1;
 
     static Game* m_self;
     static double m_workTime;
+    static int m_topScore;
+    static int m_oldTopScore;
+    static int m_currShotCoins;
+    static int m_localGamesPlayed;
 
     platform::Container* m_rootSprite = nullptr;
+    platform::ListenerId m_touchListener = 0;
     std::shared_ptr<GameCamera> m_cam;
     std::vector<std::unique_ptr<BaseGameObject>> m_objects;
+    std::vector<std::unique_ptr<BaseGUI>> m_guis;
+    std::vector<std::unique_ptr<BaseGUI>> m_closedGuis;
+    BuildingGUI* m_buildingGUI = nullptr;
     PostStepQueue m_afterStep;
     std::unique_ptr<FieldBackdrop> m_backdrop;
+    std::unique_ptr<City> m_city;
+    std::unique_ptr<SeatGrid> m_seatGrid;
+    FrameServices m_services;
+    std::unique_ptr<GameRoundHooks> m_roundHooks;
+    std::unique_ptr<TextManager> m_texts;
+
+    int m_mode = GAME_MODE;
+    int m_playMode = LOCAL_PLAY;
+    std::unique_ptr<BasePlayer> m_player;
+    int m_playedSkin = NO_CHARACTER;
+    int m_playedPetSkin = 0;
+
+    int m_playerSkin = 1;
+    int m_playerRandomSkin = 0;
+    int m_playerPrevRandomSkin = 0;
+    int m_petSkin = 0;
+    int m_petRandomSkin = 0;
+    int m_petPrevRandomSkin = 0;
+
+    int m_score = 0;
+    bool m_canShoot = true;
+    bool m_inEndGame = false;
+    bool m_gameStarted = false;
+    bool m_needTouchBegan = false;
+
+    double m_timerEventTimeLeft = 0;
+    int m_timerHitCounter = 0;
+    bool m_anyTimerEvents = false;
+    int m_criticalHitCounter = 0;
+
+    bool m_needNewtarget = false;
+    double DIFFICULTY_SIZE = 1;
+    double DIFFICULTY_POS = INIT_DIFFICULTY_POS;
+    double m_currTargetY = 0;
+    double m_currTargetHeight = 1;
+    int m_goldTargetChance = 0;
+    int m_invisTargetChance = 0;
+
+    int m_totalCoins = 0;
+    int m_totalCrystals = 0;
+    int m_sessionCoins = 0;
+    int m_visibleCoins = 0;
+    std::vector<int> m_coinsFromVisitors;
+
+    std::vector<bool> m_charsOpened;
+    std::vector<bool> m_petsOpened;
+    std::vector<bool> m_outersOpened;
+    std::vector<bool> m_iconsOpened;
+    std::vector<bool> m_bgDecoOpened;
+    std::vector<bool> m_holdersOpened;
+
+    bool m_tutorialShown = false;
+    bool m_tutorialExited = false;
+    bool m_inTutorial = true;
+    bool m_loginNotificationShown = false;
+    bool m_presentNotificationShown = false;
+    bool m_resetFreeTryVatsOnNextGame = false;
 };

@@ -190,7 +190,8 @@ TEST(SpineScreenshot, PreloaderThenTheField) {
         EXPECT_TRUE(shot.near(480, 300, fieldSky)) << hex(shot.rgb(480, 300));
         EXPECT_TRUE(shot.near(480, 447, grass)) << hex(shot.rgb(480, 447));
         EXPECT_TRUE(shot.near(480, 520, soil)) << hex(shot.rgb(480, 520));
-        EXPECT_EQ(shot.countNear(0, 0, 960, 540, skyBlue), 0) << "the preloader has gone";
+        // Left of the HUD's counters and hint hand, which have blue in them.
+        EXPECT_EQ(shot.countNear(0, 0, 600, 540, skyBlue), 0) << "the preloader has gone";
     }
 }
 

@@ -32,7 +32,14 @@ public:
 
 } // namespace
 
-using BaseGUITest = SpineTestField;
+// Screens on an empty screen layer: the hub's own HUD is closed first.
+class BaseGUITest : public SpineTestField {
+protected:
+    void SetUp() override {
+        SpineTestField::SetUp();
+        m_game->DestroyAllGUIs();
+    }
+};
 
 TEST_F(BaseGUITest, ScreensJoinTheTopOfTheScreenLayer) {
     const auto& layer = GameCamera::GUISprite();

@@ -1,6 +1,7 @@
 // The packet writer and the outgoing buffer that every packet of the game-server protocol
 // goes through.
 
+#include "network/Net.h"
 #include "network/NetSendBuffer.h"
 #include "network/PacketTypes.h"
 #include "network/PacketWriter.h"
@@ -66,6 +67,22 @@ TEST(NeighbourPacket, BodyTooLongForItsLengthFieldIsNeverQueued) {
     EXPECT_EQ(buffer.getMessage(), (Bytes{0x00, 0x6D, 0x00, 0x00, 0x00, 0x6D, 0x00, 0x00}));
     buffer.ClearMessage();
     EXPECT_EQ(buffer.getMessageLen(), 0u);
+}
+
+TEST(NeighbourPacket, NetQueuesTheRoundsPacketsInOrderUntilAConnectionTakesThem) {
+    Net::ClearSendBuffer();
+    Net::sendPlayerShoot(true, -88.5);
+    Net::sendArrowEndFlight();
+    Net::sendSaveGame("0,1", "", 250, 7, 40000, 3, 1, 2);
+    EXPECT_EQ(Net::GetSendBuffer().getMessage(),
+              (Bytes{// shot: hit, angle
+                     0x00, 0x69, 0x00, 0x05, 0x01, 0xC2, 0xB1, 0x00, 0x00,
+                     // end of flight
+                     0x00, 0x6D, 0x00, 0x00,
+                     // save: version, "0,1", "", coins, crystals, best held at 32767
+                     0x00, 0x0B, 0x00, 0x15, 0x00, 0x00, 0x00, 0x02, 0x00, 0x03, '0', ',', '1',
+                     0x00, 0x00, 0x00, 0x00, 0x00, 0xFA, 0x00, 0x00, 0x00, 0x07, 0x7F, 0xFF}));
+    Net::ClearSendBuffer();
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(ScaffoldServicesTest, AnalyticsFollowsLoading) {
     RunToField();
     const std::vector<Hit> expected = {
         {"", "Preloader"}, {"loading", "preloader"}, {"loading", "skeletons"},
-        {"", "Game"},      {"loading", "game"},
+        {"", "Game"},      {"loading", "game"},      {"chars-played", "1"},
     };
     EXPECT_EQ(m_services.analytics->hits(), expected);
 }

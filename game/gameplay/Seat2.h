@@ -1,0 +1,10 @@
+#pragma once
+
+#include "gameplay/BaseSeat.h"
+
+/// A seat of kind 2: 2 × 1 cells.
+class Seat2 : public BaseSeat {
+public:
+    static constexpr int KIND = 2;
+    Seat2() : BaseSeat(KIND, 2, 1) {}
+};

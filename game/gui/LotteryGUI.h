@@ -1,0 +1,10 @@
+#pragma once
+
+#include "gui/PlaceholderGUI.h"
+
+/// The stand-in of the gift-machine lottery, where a draw wins a character or a pet: its name and a
+/// button back to a new local round.
+class LotteryGUI : public PlaceholderGUI {
+public:
+    LotteryGUI() : PlaceholderGUI("Gift machine") {}
+};

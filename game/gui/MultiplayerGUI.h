@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/PlaceholderGUI.h"
+#include "network/BattleResultPlayerStats.h"
+
+/// The online menu, and the class-wide online state that the rest of the game reads: whether
+/// an online battle runs, the player's rank and banner frames, and both battle participants.
+/// Until matchmaking exists the screen hides the HUD and blocks shooting while it is open,
+/// and its button starts a new local round.
+class MultiplayerGUI : public PlaceholderGUI {
+public:
+    MultiplayerGUI();
+    void Destroy() override;
+
+    /// True from the start of a battle until the player leaves the online menu.
+    static bool IsInOnlineGame() { return m_inOnlinegGame; }
+    static void SetInOnlineGame() { m_inOnlinegGame = true; }
+    static void ExitOnlineGame() { m_inOnlinegGame = false; }
+
+    static BattleResultPlayerStats& GetPlayer1Stats() { return m_player1Stats; }
+    static BattleResultPlayerStats& GetPlayer2Stats() { return m_player2Stats; }
+
+    static int GetMyRank() { return m_myRank; }
+    static void SetMyRank(int rank) { m_myRank = rank; }
+    static int GetDecoFrame() { return m_banerBgDecoFrame; }
+    static void SetDecoFrame(int frame) { m_banerBgDecoFrame = frame; }
+    static int GetIconFrame() { return m_banerIconFrame; }
+    static void SetIconFrame(int frame) { m_banerIconFrame = frame; }
+    static int GetOuterFrame() { return m_banerOuterFrame; }
+    static void SetOuterFrame(int frame) { m_banerOuterFrame = frame; }
+    /// The holder id is kept by the banner picture.
+    static int GetHolderId();
+    static void SetHolderId(int id);
+
+private:
+    static bool m_inOnlinegGame;
+    static BattleResultPlayerStats m_player1Stats;
+    static BattleResultPlayerStats m_player2Stats;
+    static int m_myRank;
+    static int m_banerBgDecoFrame;
+    static int m_banerIconFrame;
+    static int m_banerOuterFrame;
+};
