@@ -163,3 +163,67 @@ TEST_F(PlayerAimTest, PoseFollowsTheBowWithTheHeadTurningByItsFactor) {
         player.SetInAim(false, false);
     }
 }
+
+namespace {
+
+// Characters whose content lacks what the shot waits for: "silent" plays an attack that raises
+// no "attack_end", "mute" has no attack at all.
+const char* const kSilentPack = R"({
+  "pack": "SilentAnim",
+  "atlas": { "image": "TestAnim.png", "frames": { "hand": { "x": 32, "y": 0, "w": 16, "h": 8 } } },
+  "skeletons": [
+    { "name": "silent_hand", "defaultAnimation": "aim",
+      "bones": [ { "name": "root" } ],
+      "slots": [ { "name": "hand", "bone": "root", "picture": "hand" } ],
+      "animations": [ { "name": "aim", "duration": 1 }, { "name": "attack", "duration": 0.5 } ] },
+    { "name": "silent", "defaultAnimation": "idle",
+      "bones": [ { "name": "root" }, { "name": "front_hand", "parent": "root" } ],
+      "slots": [ { "name": "front_hand", "bone": "front_hand", "skeleton": "silent_hand" } ],
+      "animations": [ { "name": "idle", "duration": 1, "loop": true },
+                      { "name": "aim", "duration": 1 }, { "name": "attack", "duration": 0.5 } ] },
+    { "name": "mute", "defaultAnimation": "idle",
+      "bones": [ { "name": "root" } ],
+      "animations": [ { "name": "idle", "duration": 1, "loop": true } ] }
+  ]
+})";
+
+class StandInCharacter : public BasePlayer {
+public:
+    explicit StandInCharacter(const char* skeleton) { m_armatureName = skeleton; }
+};
+
+} // namespace
+
+TEST_F(PlayerAimTest, ContentWithoutAttackEndStillReleasesShooting) {
+    platform::SkeletonFactory& factory = *Scaffold_Mobile::Factory();
+    factory.addPackData(kSilentPack, "SilentAnim", std::string(FLETCHWYN_TEST_DATA) + "/skeleton");
+    factory.advance();
+    ASSERT_TRUE(factory.hasSkeleton("silent"));
+
+    // With no attack to wait for, shooting is released at once.
+    StandInCharacter mute("mute");
+    mute.SetId(Scaffold_Mobile::GetPlayerId());
+    mute.CreateForGame();
+    mute.SetInAim(true);
+    mute.SetInAim(false);
+    EXPECT_NE(mute.GetArrow(), nullptr);
+    EXPECT_TRUE(TheGame().GetCanShoot());
+    mute.Destroy();
+
+    // The attack's own end releases shooting after its second of play.
+    StandInCharacter silent("silent");
+    silent.SetId(Scaffold_Mobile::GetPlayerId());
+    silent.CreateForGame();
+    silent.SetInAim(true);
+    silent.SetInAim(false);
+    ASSERT_FALSE(TheGame().GetCanShoot());
+    int frames = 0;
+    while (!TheGame().GetCanShoot() && frames < 300) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(TheGame().GetCanShoot());
+    EXPECT_GE(frames, 59);
+    EXPECT_LE(frames, 62);
+    silent.Destroy();
+}
