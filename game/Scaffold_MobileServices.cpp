@@ -4,6 +4,12 @@
 
 #include "Scaffold_Mobile.h"
 
+#include "gameplay/Game.h"
+#include "gameplay/Players/BasePlayer.h"
+#include "gameplay/Visitors/BaseVisitor.h"
+#include "gui/HighscoresGUI.h"
+#include "gui/IngameGUI.h"
+#include "gui/LoginGUI.h"
 #include "network/Net.h"
 
 #include "platform/services/Md5.h"
@@ -18,6 +24,11 @@ platform::Analytics* Scaffold_Mobile::m_tracker = nullptr;
 namespace {
 
 constexpr int KEY_L = 76;
+constexpr int KEY_G = 71;
+constexpr int KEY_C = 67;
+// What the debug keys G and C credit.
+constexpr int DEBUG_COINS = 200000;
+constexpr int DEBUG_CRYSTALS = 200;
 
 } // namespace
 
@@ -132,6 +143,21 @@ void Scaffold_Mobile::onSignedIn() {
     LogS("Player signed in! : " + DebugLog::Shortened(serviceId) + "[" + name + "]");
     SetPlayerId(serviceId);
     SetPlayerName(name);
+    if (Game* game = Game::Self()) {
+        // The running round's shots go on counting as the local player's.
+        if (BasePlayer* player = game->GetPlayer()) {
+            player->SetId(GetPlayerId());
+        }
+        if (HighscoresGUI* highscores = game->GetHighscoresGUI()) {
+            highscores->OnLogin();
+        }
+        if (IngameGUI* hud = game->GetIngameGUI()) {
+            hud->OnLogin();
+        }
+        if (LoginGUI* login = game->GetLoginGUI()) {
+            login->Die();
+        }
+    }
     // A new connection logs in under the new identity.
     Net::CloseSocket(true);
     Net::StartReconnect();
@@ -175,5 +201,16 @@ void Scaffold_Mobile::onVideoEvent(const platform::VideoEvent& event) {
 void Scaffold_Mobile::onKeyDown(int keyCode) {
     if (keyCode == KEY_L) {
         Net::StartReconnect();
+        return;
+    }
+    // The others act on the game, once it exists.
+    Game* game = Game::Self();
+    if (game == nullptr) {
+        return;
+    }
+    if (keyCode == KEY_G) {
+        game->IncCoins(DEBUG_COINS, BaseVisitor::T_NONE);
+    } else if (keyCode == KEY_C) {
+        game->IncCrystals(DEBUG_CRYSTALS);
     }
 }

@@ -2,8 +2,10 @@
 // object on the real (desktop stand-in) services and runs frames until the window closes.
 
 #include "AppEnvironment.h"
+#include "GameStateDump.h"
 #include "RuntimeHost.h"
 #include "Scaffold_Mobile.h"
+#include "gameplay/Game.h"
 
 #include "platform/app/Runtime.h"
 #include "platform/audio/OpenSoundEffects.h"
@@ -68,10 +70,18 @@ int main(int argc, char** argv) {
         std::cerr << "fletchwyn: " << appDirError << "\n";
         return 2;
     }
+    GameStateDump dump;
+    std::string dumpArgsError;
+    if (!dump.TakeArguments(args, dumpArgsError)) {
+        std::cerr << "fletchwyn: " << dumpArgsError << "\n";
+        return 2;
+    }
     const platform::OptionsParseResult parsed = platform::parseRuntimeOptions(args);
     if (parsed.outcome == platform::OptionsParseResult::Outcome::Help) {
         std::cout << parsed.message << "  " << appDirFlag
-                  << " DIR     the application folder (textures, preloader, skeletons, sounds)\n";
+                  << " DIR     the application folder (textures, preloader, skeletons, sounds)\n"
+                  << "  --dump FRAME:PATH  write the game's state as JSON at the end of that frame"
+                     " (repeatable)\n";
         return 0;
     }
     if (parsed.outcome == platform::OptionsParseResult::Outcome::Error) {
@@ -98,6 +108,14 @@ int main(int argc, char** argv) {
         RuntimeHost host(runtime);
         Scaffold_Mobile application(
             AppEnvironment{host, storage, services, *sounds, appDir, parsed.options.log});
+        // After the application's own frame handler: the state at the end of the frame.
+        runtime.addFrameHandler([&runtime, &dump] {
+            std::string dumpError;
+            if (!dump.AfterFrame(runtime.frameIndex(), Game::Self(), dumpError)) {
+                std::cerr << "fletchwyn: " << dumpError << "\n";
+                runtime.quit(1);
+            }
+        });
         code = runtime.run();
     }
     platform::setFontLibrary(nullptr);

@@ -18,6 +18,8 @@ public:
 
     /// One touch report on the stage, handed on by the hub: vertical drag scrolling.
     void ReportTouch(const platform::TouchEvent& event, const platform::Container& root);
+    /// A completed games-service sign-in: the screen asked for none, so nothing follows.
+    void OnLogin() {}
     /// The scroll applied so far, in pixels.
     float GetScroll() const { return m_scroll; }
 
