@@ -13,13 +13,13 @@ const Rgb kPink = hex(0xF29AA8);
 Rig makeCatRig() {
     Rig rig;
     QuadrupedShape q;
-    q.bodyX = 6;
-    q.bodyY = -11;
+    q.bodyX = 8;
+    q.bodyY = -10.5;
     q.shoulderX = 7;
     q.hipX = -6;
     q.legY = 3;
     q.neckX = 9.5;
-    q.neckY = -4;
+    q.neckY = -1.5;
     q.tailX = -10;
     q.tailY = -2;
     q.shadowRx = 15;

@@ -113,8 +113,8 @@ Rig makeDaemonRig() {
                                        for (double x : {-4.0, 4.5}) {
                                            const double d = x < 0 ? -1 : 1;
                                            cairo_move_to(cr, x - 2, -9);
-                                           cairo_curve_to(cr, x - 1 * d, -13, x + 1 * d, -15,
-                                                          x + 3 * d, -17.5);
+                                           cairo_curve_to(cr, x - 1 * d, -12.5, x + 1 * d, -14,
+                                                          x + 3 * d, -15.8);
                                            cairo_curve_to(cr, x + 2.6 * d, -14, x + 2.5 * d, -12,
                                                           x + 2.5, -9.5);
                                            cairo_close_path(cr);

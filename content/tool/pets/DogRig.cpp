@@ -26,7 +26,7 @@ void shaggy(const Ink& ink, double cx, double cy, double rx, double ry, int tuft
 Rig makeDogRig() {
     Rig rig;
     QuadrupedShape q;
-    q.bodyX = 5;
+    q.bodyX = 7.5;
     q.bodyY = -13;
     q.shoulderX = 6.5;
     q.hipX = -5.5;

@@ -51,7 +51,7 @@ Rig makeGhostRig() {
     SkeletonBuilder s("ghost", kFactory1Scale);
     // The trail of the game streams from the "head" bone, at the middle of the round top.
     s.bone("root", "", 0, 0)
-        .bone("float", "root", 0, -5)
+        .bone("float", "root", 0, -3.5)
         .bone("body", "float", 6, -10)
         .bone("arm_back", "body", -6, -3)
         .bone("arm_front", "body", 7, -3)

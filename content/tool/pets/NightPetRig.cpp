@@ -56,7 +56,7 @@ Rig makeNightPetRig() {
     SkeletonBuilder s("night_pet", kFactory1Scale);
     s.bone("root", "", 0, 0)
         .bone("hover", "root", 0, 0)
-        .bone("body", "hover", 9, -15)
+        .bone("body", "hover", 9, -13.5)
         .bone("wing_left", "body", -5, -2)
         .bone("wing_right", "body", 5, -2)
         .bone("feet", "body", 0, 6)

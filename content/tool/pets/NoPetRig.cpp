@@ -21,7 +21,7 @@ double wave(double phase) {
 Rig makeNoPetRig() {
     Rig rig;
     SkeletonBuilder s("no_pet", kFactory1Scale);
-    s.bone("root", "", 0, 0).bone("sign", "root", 3, -17);
+    s.bone("root", "", 0, 0).bone("sign", "root", 4.5, -17);
     s.picture("root",
               rig.part({"no_pet_spot",
                         {-13, -3, 13, 3},
@@ -33,7 +33,7 @@ Rig makeNoPetRig() {
                             ink.line(hex(0x000000, 0.3), 0.8);
                             cairo_set_dash(cr, nullptr, 0, 0);
                         }}),
-              3, 0)
+              4.5, 0)
         .picture(
             "sign",
             rig.part(

@@ -44,7 +44,7 @@ void addHead(Rig& rig) {
     SkeletonBuilder h("pony_head", kFactory1Scale);
     h.bone("root", "", 0, 0)
         .bone("neck", "root", 0, 0)
-        .bone("head", "neck", 4, -11)
+        .bone("head", "neck", 4.5, -8.8)
         .bone("jaw", "head", 5, 1.5)
         .bone("horn", "head", 3, -5)
         .bone("mane", "neck", -1, -9);

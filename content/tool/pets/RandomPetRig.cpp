@@ -21,7 +21,7 @@ double wave(double phase) {
 Rig makeRandomPetRig() {
     Rig rig;
     QuadrupedShape q;
-    q.bodyX = 4;
+    q.bodyX = 7.5;
     q.bodyY = -11;
     q.shoulderX = 6;
     q.hipX = -5;
@@ -64,7 +64,7 @@ Rig makeRandomPetRig() {
 
     SkeletonBuilder s("random_pet", kFactory1Scale);
     buildQuadruped(rig, s, "random_pet", q, art);
-    s.bone("mark", "root", 0, -27);
+    s.bone("mark", "root", 2.5, -25.5);
     s.picture("mark", rig.part({"random_pet_mark", {-6, -8, 6, 8}, [](const Ink& ink) {
                                     cairo_t* cr = ink.cr();
                                     cairo_move_to(cr, -3.4, -2.6);

@@ -28,7 +28,7 @@ ArtPicture drawStatic(const Rig& rig, const std::string& skeleton, double pivotX
         cairo_push_group(cr);
         composer.draw(cr, skeleton, pose);
         cairo_pattern_t* shape = cairo_pop_group(cr);
-        cairo_set_source_rgba(cr, 0.11, 0.10, 0.16, 0.92);
+        cairo_set_source_rgb(cr, 0.11, 0.10, 0.16);
         cairo_mask(cr, shape);
         cairo_pattern_destroy(shape);
     } else {

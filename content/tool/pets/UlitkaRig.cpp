@@ -71,7 +71,7 @@ Rig makeUlitkaRig() {
         .bone("stalk_back", "head", 1, -4)
         .bone("stalk_front", "head", 3.5, -4)
         .bone("shell", "foot", -2, -9.5)
-        .bone("tube", "shell", 2.5, -8.5);
+        .bone("tube", "shell", 2.5, -7.6);
     s.picture("root", rig.part(shadowArt("ulitka_shadow", 17)), 4, 0)
         .picture("stalk_back", rig.part(stalk("ulitka_stalk_back", darker(kSkin, 0.15))))
         .picture("foot", rig.part({"ulitka_foot",
