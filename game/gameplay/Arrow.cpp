@@ -67,11 +67,6 @@ double particlePeriodFor(const std::string& armName) {
     return 0;
 }
 
-// The rightmost live target's x; 250 px while the field has no target.
-double CurrTargetX() {
-    return 250;
-}
-
 float f(double value) {
     return static_cast<float>(value);
 }
@@ -214,7 +209,7 @@ void Arrow::Update(double dt) {
         Miss();
         m_dead = true;
     }
-    if (!m_dead && !m_sticked && game != nullptr && pos.x - PAST_TARGET > CurrTargetX()) {
+    if (!m_dead && !m_sticked && game != nullptr && pos.x - PAST_TARGET > game->GetCurrTargetX()) {
         if (!m_flightEnded) {
             m_flightEnded = true;
             if (game->GetPlayMode() == Game::LOCAL_PLAY) {

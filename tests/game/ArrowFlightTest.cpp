@@ -99,7 +99,7 @@ TEST_F(ArrowFlightTest, ArrowBelowTheFieldEndsTheLocalRoundAndDies) {
 }
 
 TEST_F(ArrowFlightTest, ArrowFiftyPixelsPastTheTargetEndsTheRoundButFliesOn) {
-    const double targetX = 250; // no target on the field
+    const double targetX = TheGame().GetCurrTargetX();
     // A high shot over everything towards the right.
     Arrow* arrow = Shoot(targetX + 20, 100, b2Vec2(0.6f, -0.2f));
     int frames = 0;

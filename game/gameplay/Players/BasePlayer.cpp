@@ -281,6 +281,7 @@ void BasePlayer::Shoot() {
 
     if (m_id == Scaffold_Mobile::GetPlayerId() && game != nullptr) {
         game->SetCanShoot(false);
+        game->NewArrow();
     }
     SoundManager::StopStringSound();
     if (!attacking) {

@@ -1,0 +1,155 @@
+// Runs the real program headless with a fixed seed and frame time through one scripted shot:
+// the player holds the finger down to the top of the swing and lets go. Pictures of the field
+// before the aim, at full aim and with the arrow in flight are compared by tolerant probes.
+
+#include "platform/assets/TextureStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string program = std::string(FLETCHWYN_BIN_DIR) + "/game/fletchwyn";
+
+fs::path scratch() {
+    const fs::path dir =
+        fs::temp_directory_path() / ("fletchwyn-shot-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A screenshot read back, probed in stage pixels (the window is 960 x 540).
+class Picture {
+public:
+    explicit Picture(const fs::path& path) {
+        auto loaded = platform::TextureStore::loadBitmap(path.string());
+        error = loaded.error;
+        if (loaded.picture) {
+            m_page = loaded.picture->page;
+        }
+    }
+    bool ok() const { return m_page != nullptr; }
+    std::string error;
+
+    int channel(int x, int y, int c) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * 960 + static_cast<std::size_t>(x)) * 4;
+        return m_page->pixels()[i + static_cast<std::size_t>(c)];
+    }
+    bool same(const Picture& other, int x, int y) const {
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(channel(x, y, c) - other.channel(x, y, c)) > 12) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // Pixels of the box [x0, x1) x [y0, y1) that differ from `other`.
+    int differing(const Picture& other, int x0, int y0, int x1, int y1) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                count += same(other, x, y) ? 0 : 1;
+            }
+        }
+        return count;
+    }
+    // Rows of the box holding a pixel lighter than in `other`: the white ribbon over the sky.
+    int lighterRows(const Picture& other, int x0, int y0, int x1, int y1) const {
+        int rows = 0;
+        for (int y = y0; y < y1; ++y) {
+            bool lighter = false;
+            for (int x = x0; x < x1 && !lighter; ++x) {
+                int sum = 0;
+                int otherSum = 0;
+                bool darker = false;
+                for (int c = 0; c < 3; ++c) {
+                    sum += channel(x, y, c);
+                    otherSum += other.channel(x, y, c);
+                    darker = darker || channel(x, y, c) < other.channel(x, y, c) - 2;
+                }
+                lighter = !darker && sum > otherSum + 12;
+            }
+            rows += lighter ? 1 : 0;
+        }
+        return rows;
+    }
+
+private:
+    std::shared_ptr<platform::TexturePage> m_page;
+};
+
+// The script: the first touch opens the how-to-play screen and its play button closes it;
+// then the finger goes down at frame 300 and is lifted at 359, after 59 swing steps (-88.5).
+constexpr int kIdleFrame = 290;
+constexpr int kAimFrame = 357;
+constexpr int kFlightFrame = 368;
+
+} // namespace
+
+TEST(ArrowShotScreenshot, CharacterAtFullAimThenTheArrowWithItsTrailInFlight) {
+    const fs::path dir = scratch();
+    std::ofstream(dir / "shot.txt") << "200 down 700 200\n201 up 700 200\n"
+                                    << "230 down 480 378\n231 up 480 378\n"
+                                    << "300 down 700 200\n359 up 700 200\n";
+    std::ostringstream args;
+    args << "--headless --fixed-dt --seed 5 --frames 380 --data-dir '" << (dir / "data").string()
+         << "' --input '" << (dir / "shot.txt").string() << "'";
+    for (const auto& [frame, name] : {std::pair{kIdleFrame, "idle"}, std::pair{kAimFrame, "aim"},
+                                      std::pair{kFlightFrame, "flight"}}) {
+        args << " --screenshot " << frame << ":'" << (dir / name).string() << ".png'"
+             << " --dump " << frame << ":'" << (dir / name).string() << ".json'";
+    }
+    const std::string command =
+        "'" + program + "' " + args.str() + " >/dev/null 2>'" + (dir / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readText(dir / "err.txt");
+
+    const auto aimState = nlohmann::json::parse(readText(dir / "aim.json"), nullptr, false);
+    const auto flightState = nlohmann::json::parse(readText(dir / "flight.json"), nullptr, false);
+    ASSERT_FALSE(aimState.is_discarded());
+    ASSERT_FALSE(flightState.is_discarded());
+    EXPECT_EQ(aimState["inAim"], true);
+    EXPECT_EQ(aimState["arrows"], 0);
+    EXPECT_EQ(flightState["inAim"], false);
+    EXPECT_EQ(flightState["arrows"], 1);
+    EXPECT_EQ(flightState["shootingAllowed"], false);
+
+    const Picture idle(dir / "idle.png");
+    const Picture aim(dir / "aim.png");
+    const Picture flight(dir / "flight.png");
+    ASSERT_TRUE(idle.ok()) << idle.error;
+    ASSERT_TRUE(aim.ok()) << aim.error;
+    ASSERT_TRUE(flight.ok()) << flight.error;
+
+    // At full aim the character's arms and bow point up: its picture has changed, while the
+    // sky above it is still empty.
+    EXPECT_GT(aim.differing(idle, 60, 320, 180, 450), 300);
+    EXPECT_EQ(aim.differing(idle, 60, 0, 180, 300), 0);
+
+    // In flight the arrow has risen straight up over the bow, about 230 px in 9 steps of
+    // 29 px, with its ribbon below it.
+    EXPECT_GT(flight.differing(idle, 100, 130, 150, 200), 60) << "the arrow";
+    EXPECT_GT(flight.lighterRows(idle, 105, 200, 145, 330), 80) << "the trail";
+    // Left of the hint hand, which the first aim put away.
+    EXPECT_EQ(flight.differing(idle, 200, 100, 600, 430), 0) << "nothing else in the sky";
+}
