@@ -8,6 +8,9 @@
 #include "gameplay/Consts.h"
 #include "gameplay/PhysObject.h"
 #include "gameplay/Trail.h"
+#include "network/Net.h"
+#include "network/NetSendBuffer.h"
+#include "network/PacketTypes.h"
 
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
@@ -41,6 +44,20 @@ protected:
             }
         }
         return nullptr;
+    }
+    /// The miss and hit reports queued for the server, as their hit bytes.
+    static std::vector<int> ShotReports() {
+        std::vector<int> hits;
+        const auto& bytes = Net::GetSendBuffer().getMessage();
+        for (std::size_t i = 0; i + 4 <= bytes.size();) {
+            const int type = (bytes[i] << 8) | bytes[i + 1];
+            const std::size_t length = (std::size_t{bytes[i + 2]} << 8) | bytes[i + 3];
+            if (type == PacketTypes::PLAYER_SHOOT && length >= 1 && i + 4 < bytes.size()) {
+                hits.push_back(bytes[i + 4]);
+            }
+            i += 4 + length;
+        }
+        return hits;
     }
     static int JointCount(const b2Body* body) {
         int count = 0;
@@ -306,4 +323,23 @@ TEST_F(ArrowFlightTest, ShootersWithFlightParticlesShedAtMostOnePerFrame) {
         m_host->Frame(100); // frames five times the period still shed one each
     }
     EXPECT_EQ(GameCamera::Sprite4()->numChildren() - withArrow, 6);
+}
+
+TEST_F(ArrowFlightTest, OnlineArrowsReportOneMissAndNeverEndTheRound) {
+    TheGame().NewGame(Game::ONLINE_PLAY);
+    Net::ClearSendBuffer();
+    // Past the target, then below the field beyond the ground's end: one report only.
+    ASSERT_LT(TheGame().GetCurrTargetX() + 50, 970);
+    Arrow* mine = Shoot(970, 300, b2Vec2(0.2f, 0));
+    Arrow* theirs = Shoot(970, 300, b2Vec2(0.2f, 0), "horse", false);
+    int frames = 0;
+    while (!mine->IsDead() && frames < 600) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(mine->IsDead()) << "fell below the field";
+    EXPECT_TRUE(mine->GetFlightEnded());
+    EXPECT_TRUE(theirs->GetFlightEnded());
+    EXPECT_FALSE(TheGame().GetInEndGame());
+    EXPECT_EQ(ShotReports(), std::vector<int>{0});
 }
