@@ -50,6 +50,10 @@ Game::Game()
     m_ignoreTap = false;
     m_workTime = 0;
     m_currShotCoins = 0;
+    // The best scores come with the save; the games counted start again.
+    m_topScore = 0;
+    m_oldTopScore = 0;
+    m_localGamesPlayed = 0;
     // Entry 0 of both tables (the random character, no pet) always counts as opened.
     m_charsOpened[0] = true;
     m_petsOpened[0] = true;

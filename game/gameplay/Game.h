@@ -246,8 +246,9 @@ public:
     // Wallet and skin choice.
     /// Credits round coins to a visitor type's slot; shown at the end of the frame.
     void IncCoins(int coins, int type);
-    /// Adds crystals to the balance at once.
-    void IncCrystals(int amount = 1);
+    /// Adds crystals to the balance at once; an open HUD's counter pops to `peakScale` (0:
+    /// its default peak), also for an amount of 0.
+    void IncCrystals(int amount = 1, double peakScale = 0);
     int GetTotalCoins() const { return m_totalCoins; }
     int GetTotalCrystals() const { return m_totalCrystals; }
     int GetSessionCoins() const { return m_sessionCoins; }

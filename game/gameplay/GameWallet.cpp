@@ -43,8 +43,11 @@ void Game::IncCoins(int coins, int type) {
     }
 }
 
-void Game::IncCrystals(int amount) {
+void Game::IncCrystals(int amount, double peakScale) {
     m_totalCrystals += amount;
+    if (IngameGUI* hud = GetIngameGUI()) {
+        hud->IncCrystalsAnimation(peakScale > 0 ? peakScale : IngameGUI::DEFAULT_MAX_SCALE);
+    }
 }
 
 int Game::GetVisitorProfit(int type) const {

@@ -190,8 +190,8 @@ TEST(SpineScreenshot, PreloaderThenTheField) {
         EXPECT_TRUE(shot.near(480, 300, fieldSky)) << hex(shot.rgb(480, 300));
         EXPECT_TRUE(shot.near(480, 447, grass)) << hex(shot.rgb(480, 447));
         EXPECT_TRUE(shot.near(480, 520, soil)) << hex(shot.rgb(480, 520));
-        // Left of the HUD's counters and hint hand, which have blue in them.
-        EXPECT_EQ(shot.countNear(0, 0, 600, 540, skyBlue), 0) << "the preloader has gone";
+        // Between the character and the HUD's hint hand and counters, which have blue in them.
+        EXPECT_EQ(shot.countNear(200, 0, 600, 540, skyBlue), 0) << "the preloader has gone";
     }
 }
 

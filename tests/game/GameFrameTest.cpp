@@ -5,6 +5,7 @@
 
 #include "gameplay/BaseGameObject.h"
 #include "gameplay/PhysObject.h"
+#include "gameplay/Players/BasePlayer.h"
 #include "gui/BaseGUI.h"
 
 #include <functional>
@@ -74,11 +75,16 @@ TEST_F(GameFrame, RunsItsStepsInTheFixedOrder) {
         new PhysObject(Game::m_world.get(), PhysObject::CIRCLE, b2_dynamicBody, 5, 5, 100, 100);
     auto ballY = [ball] { return ball->GetBody()->GetPosition().y; };
     float yBeforeStep = 0;
+    // The character's swing shows where its update lies.
+    BasePlayer& player = *game().GetPlayer();
+    player.SetInAim(true);
+    double angleBeforeActors = 0;
     game().SetFrameServices({
         [&](double) { log.push_back("sound"); },
         [&](double) {
             log.push_back("network");
             yBeforeStep = ballY();
+            angleBeforeActors = player.GetAngle();
         },
         [&] {
             log.push_back("texts");
@@ -87,10 +93,12 @@ TEST_F(GameFrame, RunsItsStepsInTheFixedOrder) {
             EXPECT_EQ(game().GetVisibleCoins(), 100);
             EXPECT_FALSE(game().GetNeedTouchBegan());
             EXPECT_NEAR(game().GetTimerEventTimeLeft(), 5 - DT, 1e-9);
+            EXPECT_DOUBLE_EQ(player.GetAngle(), 0) << "the pending touch aimed afresh";
         },
     });
     new ProbeObject(log, "objects", [&] {
         EXPECT_GT(ballY(), yBeforeStep) << "the world steps before the objects";
+        EXPECT_LT(player.GetAngle(), angleBeforeActors) << "the character swings before them";
         game().NeedNewTarget();
         game().IncCoins(100, 0);
         game().SetCanShoot(true);
@@ -129,9 +137,21 @@ TEST_F(GameFrame, ScreenKilledAheadInThePassGoesAtOnceAndOneBehindAtTheNextPass)
     Log log;
     BaseGUI* a = nullptr;
     BaseGUI* b = nullptr;
-    a = game().AddMenu(std::make_unique<ProbeScreen>(log, "a", [&] { b->Die(); }), kProbeId);
+    // Each hook kills its victim once; a screen dropped by the pass is freed.
+    auto killOnce = [](BaseGUI*& victim) {
+        if (victim != nullptr) {
+            victim->Die();
+            victim = nullptr;
+        }
+    };
+    BaseGUI* victimOfA = nullptr;
+    BaseGUI* victimOfC = nullptr;
+    a = game().AddMenu(std::make_unique<ProbeScreen>(log, "a", [&] { killOnce(victimOfA); }),
+                       kProbeId);
     b = game().AddMenu(std::make_unique<ProbeScreen>(log, "b"), kProbeId);
-    game().AddMenu(std::make_unique<ProbeScreen>(log, "c", [&] { a->Die(); }), kProbeId);
+    game().AddMenu(std::make_unique<ProbeScreen>(log, "c", [&] { killOnce(victimOfC); }), kProbeId);
+    victimOfA = b;
+    victimOfC = a;
 
     game().Update(DT);
     EXPECT_EQ(log, (Log{"a", "b destroyed", "c"}));

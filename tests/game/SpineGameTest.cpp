@@ -53,8 +53,10 @@ TEST_F(SpineGameTest, WorldAndGround) {
     EXPECT_FALSE(World().GetAllowSleeping());
     EXPECT_TRUE(World().GetWarmStarting());
 
-    ASSERT_EQ(World().GetBodyCount(), 1);
-    const b2Body* ground = World().GetBodyList();
+    // The ground is the first field object; the round's character has its boxes too.
+    auto* first = dynamic_cast<PhysObject*>(m_game->GetObjects().front().get());
+    ASSERT_NE(first, nullptr);
+    const b2Body* ground = first->GetBody();
     EXPECT_EQ(BodyTag::GetId(ground), Consts::B_GROUND);
     EXPECT_EQ(ground->GetType(), b2_staticBody);
     EXPECT_FLOAT_EQ(ground->GetPosition().x * 30, 480);
