@@ -117,6 +117,12 @@ public:
     static const std::string& GetOneSignalPlayerId() { return m_oneSignalPlayerId; }
     /// Shows a rewarded video when one is ready; otherwise nothing.
     static void ShowRevardedVideo();
+    /// True when the rewarded-video ad network started.
+    static bool RewardedVideoSupported() {
+        return s_instance != nullptr && s_instance->m_videoStarted;
+    }
+    /// Asks the ad network for the next video while it is supported.
+    static void FetchRewardedVideo();
     /// The analytics tracker, or none when analytics is unsupported.
     static platform::Analytics* Tracker() { return m_tracker; }
 

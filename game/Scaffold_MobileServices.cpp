@@ -109,6 +109,12 @@ void Scaffold_Mobile::submitScore(int score) {
     }
 }
 
+void Scaffold_Mobile::FetchRewardedVideo() {
+    if (RewardedVideoSupported()) {
+        s_instance->m_env.services.video->fetch();
+    }
+}
+
 void Scaffold_Mobile::ShowRevardedVideo() {
     const AppEnvironment* env = Environment();
     if (env != nullptr && env->services.video->isAvailable()) {

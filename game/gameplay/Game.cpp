@@ -143,6 +143,8 @@ void Game::init(platform::Container& root) {
     }
     GameMode_(LOCAL_PLAY);
     m_mode = GAME_MODE;
+    // A video ready in advance for the scores screen's offer.
+    Scaffold_Mobile::FetchRewardedVideo();
 }
 
 void Game::Update(double dt) {

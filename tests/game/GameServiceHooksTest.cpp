@@ -32,6 +32,13 @@ TEST_F(GameServiceHooks, KeysGAndCCreditRoundCoinsAndCrystals) {
     EXPECT_EQ(game.GetTotalCoins(), 200000);
 }
 
+TEST_F(GameServiceHooks, HubStartFetchesARewardedVideoInAdvance) {
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return m_app->IsGameCreated() && Game::Self() != nullptr; }));
+    // Once after the texture folder, once more as the hub starts.
+    EXPECT_EQ(m_services.video->fetches(), 2);
+}
+
 TEST_F(GameServiceHooks, SignInDuringARoundRetagsItsCharacterAndClosesTheSignInDialog) {
     m_services.games->setPlayer("g-player-4711", "Robin");
     Start();
