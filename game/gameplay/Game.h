@@ -38,7 +38,7 @@ class TouchEvent;
 /// The hub of round play and the single round controller. The display root makes the one
 /// instance once loading has finished and calls `init`; everything else reaches it through
 /// `Self`. It owns the physics world, the field objects and the open screens, the local
-/// character and pet, the round counters, the wallet and the unlock tables.
+/// character, the round counters, the wallet and the unlock tables.
 ///
 /// Nothing is freed inside its own callback: field objects and screens are marked dead and
 /// dropped by the frame's passes, and screens closed all at once are kept until the start
@@ -108,8 +108,8 @@ public:
     /// Builds the world, the drawing layers (as a child of `root`), the ground, the stadium
     /// and its seat grid, hooks the touch handler on `root` and starts the first local round.
     void init(platform::Container& root);
-    /// The frame, in its fixed order: sound; network; one world step; the local character and
-    /// pet; the field objects; the open screens; a new target if asked; the coins of the shot
+    /// The frame, in its fixed order: sound; network; one world step; the local character;
+    /// the field objects; the open screens; a new target if asked; the coins of the shot
     /// shown; in the field mode the pending touch and the hit window; localised texts.
     void Update(double dt);
 
