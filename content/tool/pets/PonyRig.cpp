@@ -58,20 +58,23 @@ void addHead(Rig& rig) {
                                        cairo_move_to(cr, -3, 1.5);
                                        cairo_curve_to(cr, -3, -5, -1, -10, 2, -13);
                                        cairo_line_to(cr, 6.5, -10);
-                                       cairo_curve_to(cr, 4, -6, 3.5, -2, 4, 1.5);
+                                       cairo_curve_to(cr, 5, -6, 7.5, -2, 5.5, 2);
                                        cairo_close_path(cr);
                                        ink.paint(kCoat);
+                                   }}))
+        .picture("head", rig.part({"pony_mouth",
+                                   {-1, -3, 11, 4},
+                                   [](const Ink& ink) {
+                                       // The inside of the mouth, seen when the jaw drops.
+                                       ink.ellipse(5.8, 1.9, 3.8, 1.7);
+                                       ink.flat(hex(0xB03A5A));
+                                       ink.ellipse(5.6, 2.7, 1.8, 0.7);
+                                       ink.flat(hex(0xF07A9A));
                                    }}))
         .picture("jaw", rig.part({"pony_jaw",
                                   {-4, -3, 7, 4},
                                   [](const Ink& ink) {
                                       cairo_t* cr = ink.cr();
-                                      // The inside of the mouth shows when the jaw drops.
-                                      cairo_move_to(cr, -3, -2.2);
-                                      cairo_line_to(cr, 5.5, -1.2);
-                                      cairo_line_to(cr, 5, 1.2);
-                                      cairo_close_path(cr);
-                                      ink.flat(hex(0xB03A5A));
                                       cairo_move_to(cr, -3, -0.5);
                                       cairo_curve_to(cr, 0, 2.4, 4, 2.6, 5.8, 0.2);
                                       cairo_line_to(cr, 5.6, -1.2);
@@ -132,11 +135,11 @@ void addHead(Rig& rig) {
         .key("head", {.t = 1.15})
         .key("head", {.t = 1.3});
     kek.key("jaw", {.t = 0})
-        .key("jaw", {.t = 0.15, .rotation = 28})
-        .key("jaw", {.t = 0.3, .rotation = 12, .tween = "linear"})
-        .key("jaw", {.t = 0.45, .rotation = 28, .tween = "linear"})
-        .key("jaw", {.t = 0.6, .rotation = 12, .tween = "linear"})
-        .key("jaw", {.t = 0.75, .rotation = 28})
+        .key("jaw", {.t = 0.15, .rotation = 38})
+        .key("jaw", {.t = 0.3, .rotation = 22, .tween = "linear"})
+        .key("jaw", {.t = 0.45, .rotation = 38, .tween = "linear"})
+        .key("jaw", {.t = 0.6, .rotation = 22, .tween = "linear"})
+        .key("jaw", {.t = 0.75, .rotation = 38})
         .key("jaw", {.t = 1.05})
         .key("jaw", {.t = 1.3});
     kek.key("horn", {.t = 0})

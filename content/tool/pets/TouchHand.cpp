@@ -39,11 +39,12 @@ PartArt touchHandArt(const std::string& name, double size, double outline) {
                     cairo_curve_to(cr, x + 1, 42, x, 46, x - 1, 48);
                 }
                 ink.line(darker(kSkin, 0.45), line * 0.6);
-                cairo_move_to(cr, 8, 58);
-                cairo_curve_to(cr, -6, 52, -12, 44, -8, 40);
-                cairo_curve_to(cr, -4, 36, 4, 42, 12, 50);
-                cairo_close_path(cr);
+                cairo_save(cr);
+                cairo_translate(cr, 8, 58);
+                cairo_rotate(cr, -1.0);
+                ink.roundRect(-5.5, -22, 11, 26, 5.5);
                 ink.paint(kSkin, line);
+                cairo_restore(cr);
                 ink.roundRect(-7, 0, 16, 44, 8);
                 ink.paint(kSkin, line);
                 ink.roundRect(-3, 3, 8, 8, 3);
