@@ -5,12 +5,15 @@
 #include "TextLocalized/TextManager.h"
 #include "gameplay/City.h"
 #include "gameplay/Consts.h"
+#include "gameplay/ContactListener.h"
 #include "gameplay/FieldBackdrop.h"
 #include "gameplay/FilterGroups.h"
 #include "gameplay/GameCamera.h"
+#include "gameplay/GameFieldHooks.h"
 #include "gameplay/GameRoundHooks.h"
 #include "gameplay/PhysObject.h"
 #include "gameplay/Players/BasePlayer.h"
+#include "gameplay/RoundTargets.h"
 #include "gameplay/SeatGrid.h"
 #include "gameplay/Visitors/BaseVisitor.h"
 #include "gui/BaseGUI.h"
@@ -42,6 +45,9 @@ constexpr const char* kTextTable = "texts/localization.xml";
 Game::Game()
     : m_services{SoundManager::Update, Net::Update, TextManager::update},
       m_roundHooks(std::make_unique<GameRoundHooks>()),
+      m_fieldHooks(std::make_unique<GameFieldHooks>()),
+      m_targets(std::make_unique<RoundTargets>(*m_fieldHooks)),
+      m_contactListener(std::make_unique<ContactListener>(*m_fieldHooks)),
       m_coinsFromVisitors(BaseVisitor::T_MAX_ID, 0), m_charsOpened(kCharTableSize, false),
       m_petsOpened(kPetTableSize, false), m_outersOpened(MAX_BANNER_PART_COUNT, false),
       m_iconsOpened(MAX_BANNER_PART_COUNT, false), m_bgDecoOpened(MAX_BANNER_PART_COUNT, false),
@@ -114,6 +120,7 @@ void Game::init(platform::Container& root) {
     m_world = std::make_unique<b2World>(b2Vec2(0.0f, GRAVITY_Y));
     m_world->SetAllowSleeping(false);
     m_world->SetWarmStarting(true);
+    m_world->SetContactListener(m_contactListener.get());
 
     m_objects.clear();
 
@@ -164,7 +171,7 @@ void Game::Update(double dt) {
     UpdateActors(dt);
     UpdateObjects(dt);
     UpdateGUIs(dt);
-    if (m_needNewtarget) {
+    if (m_targets->NeedsNewTarget()) {
         NewTarget();
     }
     if (m_currShotCoins > 0) {

@@ -17,7 +17,9 @@ class BaseGUI;
 class BasePlayer;
 class BuildingGUI;
 class City;
+class ContactListener;
 class FieldBackdrop;
+class GameFieldHooks;
 class GameRoundHooks;
 class GameCamera;
 class HighscoresGUI;
@@ -26,10 +28,12 @@ class LoginGUI;
 class LotteryGUI;
 class MultiplayerGUI;
 class PresentGUI;
+class RoundTargets;
 class ScoresGUI;
 class SeatGrid;
 class SelectCharacterGUI;
 class SettingsGUI;
+class Target;
 class TextManager;
 namespace platform {
 class TouchEvent;
@@ -227,21 +231,43 @@ public:
 
     // Targets and difficulty.
     /// Asks for the next target; the frame makes it after the screens.
-    void NeedNewTarget() { m_needNewtarget = true; }
-    /// The next local target: one difficulty step, and the newest arrow goes.
+    void NeedNewTarget();
+    /// The next local target (perhaps with a gold or invisible one): one difficulty step,
+    /// and the newest arrow goes.
     void NewTarget();
     void IncDifficulty();
+    /// A server's target: the aim ends without a shot, every arrow goes.
+    void NewOnlineTarget(platform::Point pos, double ringHeight, double corePrc);
     /// Where the current target is, for the arrows' miss test; without a target x is 250 and
     /// y and height are the last target's (0 and 1 before any).
     double GetCurrTargetX();
     double GetCurrTargetY();
-    double GetCurrTargetHeight() const { return m_currTargetHeight; }
-    double GetDifficultySize() const { return DIFFICULTY_SIZE; }
-    double GetDifficultyPos() const { return DIFFICULTY_POS; }
-    void IncGoldTargetChance(int percent) { m_goldTargetChance += percent; }
-    void IncInvisTargetChance(int percent) { m_invisTargetChance += percent; }
-    int GetGoldTargetChance() const { return m_goldTargetChance; }
-    int GetInvisTargetChance() const { return m_invisTargetChance; }
+    double GetCurrTargetHeight() const;
+    /// The live normal target, or none.
+    Target* GetCurrTarget() const;
+    /// Drops the extra target, if any, and forgets it.
+    void HideGoldTarget();
+    void HideInvisTarget();
+    /// Every live target removes its record marker.
+    void HideRecordTextOnTargets();
+    double GetDifficultySize() const;
+    double GetDifficultyPos() const;
+    void IncGoldTargetChance(int percent);
+    void IncInvisTargetChance(int percent);
+    int GetGoldTargetChance() const;
+    int GetInvisTargetChance() const;
+
+    // Hits.
+    /// A critical hit: one more in the run, 50 round coins, the critical visitors count it.
+    /// Returns the run's new length.
+    int ArrowCriticalHit();
+    /// The run of critical hits starts again.
+    void ResetCriticalHit();
+    void GoldTargetHit();
+    void InvisTargetHit();
+    /// A visitor's payout: a coin pop-up near (`x`, `y`) px after `delay` seconds.
+    void GiveGold(double x, double y, int amount, int visitorType, double delay = 0);
+    int GetCriticalHitCounter() const { return m_criticalHitCounter; }
 
     // Wallet and skin choice.
     /// Credits round coins to a visitor type's slot; shown at the end of the frame.
@@ -315,6 +341,9 @@ private:
     std::unique_ptr<SeatGrid> m_seatGrid;
     FrameServices m_services;
     std::unique_ptr<GameRoundHooks> m_roundHooks;
+    std::unique_ptr<GameFieldHooks> m_fieldHooks;
+    std::unique_ptr<RoundTargets> m_targets;
+    std::unique_ptr<ContactListener> m_contactListener;
     std::unique_ptr<TextManager> m_texts;
 
     int m_mode = GAME_MODE;
@@ -340,14 +369,6 @@ private:
     int m_timerHitCounter = 0;
     bool m_anyTimerEvents = false;
     int m_criticalHitCounter = 0;
-
-    bool m_needNewtarget = false;
-    double DIFFICULTY_SIZE = 1;
-    double DIFFICULTY_POS = INIT_DIFFICULTY_POS;
-    double m_currTargetY = 0;
-    double m_currTargetHeight = 1;
-    int m_goldTargetChance = 0;
-    int m_invisTargetChance = 0;
 
     int m_totalCoins = 0;
     int m_totalCrystals = 0;

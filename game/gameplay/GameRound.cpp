@@ -2,6 +2,7 @@
 
 #include "Scaffold_Mobile.h"
 #include "gameplay/Consts.h"
+#include "gameplay/RoundTargets.h"
 #include "gameplay/SeatGrid.h"
 #include "gameplay/Visitors/BaseVisitor.h"
 #include "gui/Events/FreeTry.h"
@@ -45,10 +46,9 @@ void Game::NewGame(int playMode) {
     m_score = 0;
     m_canShoot = true;
     m_criticalHitCounter = 0;
-    DIFFICULTY_SIZE = 1;
-    DIFFICULTY_POS = INIT_DIFFICULTY_POS;
-    m_goldTargetChance = 0;
-    m_invisTargetChance = 0;
+    // Difficulty and chances back to their start; the round's targets are killed and
+    // forgotten.
+    m_targets->ResetForRound();
     m_timerHitCounter = 0;
     m_anyTimerEvents = false;
     m_gameStarted = false;
@@ -104,6 +104,7 @@ void Game::BuildingMode() {
         m_seatGrid->EndGame();
     }
     m_mode = BUILDING_MODE;
+    m_targets->ForgetNormalAndGold();
     DestroyAllGUIs();
     CreateMenu(MENU_INGAME);
     CreateMenu(MENU_BUILDING);

@@ -1,31 +1,73 @@
 #include "gameplay/Game.h"
 
-#include <algorithm>
+#include "gameplay/RoundTargets.h"
 
-namespace {
-
-// The x answered while no target hangs.
-constexpr double kNoTargetX = 250;
-
-} // namespace
+void Game::NeedNewTarget() {
+    m_targets->NeedNewTarget();
+}
 
 void Game::NewTarget() {
-    IncDifficulty();
-    // In local play a new target takes only the newest arrow off the field.
-    DestroyAllArrows(false);
+    m_targets->NewTarget();
 }
 
 void Game::IncDifficulty() {
-    m_needNewtarget = false;
-    DIFFICULTY_SIZE -= DIFFICULTY_STEP;
-    DIFFICULTY_POS = std::max(0.0, DIFFICULTY_POS - DIFFICULTY_STEP);
+    m_targets->IncDifficulty();
+}
+
+void Game::NewOnlineTarget(platform::Point pos, double ringHeight, double corePrc) {
+    // The player's aim ends without a shot before the server's target comes down.
+    SetPlayerInAim(false, false);
+    m_targets->NewOnlineTarget(pos, ringHeight, corePrc);
 }
 
 double Game::GetCurrTargetX() {
-    return kNoTargetX;
+    return m_targets->GetCurrTargetX();
 }
 
 double Game::GetCurrTargetY() {
-    GetCurrTargetX();
-    return m_currTargetY;
+    return m_targets->GetCurrTargetY();
+}
+
+double Game::GetCurrTargetHeight() const {
+    return m_targets->GetCurrTargetHeight();
+}
+
+Target* Game::GetCurrTarget() const {
+    return m_targets->GetCurrTarget();
+}
+
+void Game::HideGoldTarget() {
+    m_targets->HideGoldTarget();
+}
+
+void Game::HideInvisTarget() {
+    m_targets->HideInvisTarget();
+}
+
+void Game::HideRecordTextOnTargets() {
+    m_targets->HideRecordTextOnTargets();
+}
+
+double Game::GetDifficultySize() const {
+    return m_targets->GetDifficulty().size;
+}
+
+double Game::GetDifficultyPos() const {
+    return m_targets->GetDifficulty().pos;
+}
+
+void Game::IncGoldTargetChance(int percent) {
+    m_targets->IncGoldTargetChance(percent);
+}
+
+void Game::IncInvisTargetChance(int percent) {
+    m_targets->IncInvisTargetChance(percent);
+}
+
+int Game::GetGoldTargetChance() const {
+    return static_cast<int>(m_targets->GetGoldTargetChance());
+}
+
+int Game::GetInvisTargetChance() const {
+    return static_cast<int>(m_targets->GetInvisTargetChance());
 }

@@ -71,13 +71,15 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
         out << "# the first touch opens the how-to-play screen; its play button closes it\n";
         tap(out, 200, kField);
         tap(out, 230, kMainButton);
-        // Rounds of 600 frames: the debug keys credit coins and crystals, the player aims
-        // for half a second and shoots, the miss opens the scores screen, and its play
-        // button starts the next round; every third round visits the building mode.
+        // Rounds of 600 frames: the debug keys credit coins and crystals, the player holds
+        // the bow until it shoots by itself straight up, the arrow falls back into the
+        // ground beside the character (a sure miss, wherever the target hangs) and opens the
+        // scores screen, and its play button starts the next round; every third round
+        // visits the building mode.
         for (int round = 0; round < 15; ++round) {
             const int start = 300 + 600 * round;
             out << start - 20 << " key G\n" << start - 10 << " key C\n";
-            tap(out, start, kField, 30);
+            tap(out, start, kField, 70);
             if (round % 3 == 2) {
                 tap(out, start + 300, kBuildingButton);
                 tap(out, start + 400, kMainButton);
@@ -94,7 +96,7 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     const RunResult run =
         runProgram("--headless --fixed-dt --seed 11 --size 240x135 --frames 10000 --data-dir '" +
                    (dir / "data").string() + "' --input '" + script.string() + "' --dump 215:'" +
-                   tutorial.string() + "' --dump 2120:'" + aiming.string() + "' --dump 2300:'" +
+                   tutorial.string() + "' --dump 2120:'" + aiming.string() + "' --dump 2360:'" +
                    scores.string() + "' --dump 1850:'" + building.string() + "' --dump 9999:'" +
                    last.string() + "'");
 
