@@ -23,6 +23,7 @@
 
 #include "platform/display/TouchEvent.h"
 #include "platform/services/Analytics.h"
+#include "platform/util/Random.h"
 
 std::unique_ptr<b2World> Game::m_world;
 bool Game::m_ignoreTap = false;
@@ -30,14 +31,12 @@ Game* Game::m_self = nullptr;
 double Game::m_workTime = 0;
 int Game::m_topScore = 0;
 int Game::m_oldTopScore = 0;
-int Game::m_currShotCoins = 0;
 int Game::m_localGamesPlayed = 0;
+int Game::m_onlineGamesPlayed = 0;
+double Game::m_returnToAppLastSend = 0;
 
 namespace {
 
-// Entries of the character and pet unlock tables (ids 0 to 30 and 0 to 10).
-constexpr int kCharTableSize = 31;
-constexpr int kPetTableSize = 11;
 constexpr const char* kTextTable = "texts/localization.xml";
 
 } // namespace
@@ -48,21 +47,17 @@ Game::Game()
       m_fieldHooks(std::make_unique<GameFieldHooks>()),
       m_targets(std::make_unique<RoundTargets>(*m_fieldHooks)),
       m_contactListener(std::make_unique<ContactListener>(*m_fieldHooks)),
-      m_coinsFromVisitors(BaseVisitor::T_MAX_ID, 0), m_charsOpened(kCharTableSize, false),
-      m_petsOpened(kPetTableSize, false), m_outersOpened(MAX_BANNER_PART_COUNT, false),
-      m_iconsOpened(MAX_BANNER_PART_COUNT, false), m_bgDecoOpened(MAX_BANNER_PART_COUNT, false),
-      m_holdersOpened(MAX_BANNER_PART_COUNT, false) {
+      m_skins(m_unlocks, platform::Random::shared()),
+      m_achievementsOpened(SaveData::ACHIEVEMENT_COUNT, false) {
     m_self = this;
     m_ignoreTap = false;
     m_workTime = 0;
-    m_currShotCoins = 0;
     // The best scores come with the save; the games counted start again.
     m_topScore = 0;
     m_oldTopScore = 0;
     m_localGamesPlayed = 0;
-    // Entry 0 of both tables (the random character, no pet) always counts as opened.
-    m_charsOpened[0] = true;
-    m_petsOpened[0] = true;
+    m_onlineGamesPlayed = 0;
+    m_returnToAppLastSend = 0;
 
     // Localisation, then sound, then the names of characters and pets.
     if (const AppEnvironment* env = Scaffold_Mobile::Environment()) {
@@ -109,12 +104,9 @@ Game::~Game() {
 }
 
 void Game::init(platform::Container& root) {
-    m_totalCrystals = 0;
+    // The wallet, the crystals and the round's coins start at 0; the save restores them.
+    m_wallet = Wallet();
     m_score = 0;
-    m_totalCoins = 0;
-    m_sessionCoins = 0;
-    m_visibleCoins = 0;
-    m_currShotCoins = 0;
     m_rootSprite = &root;
 
     m_world = std::make_unique<b2World>(b2Vec2(0.0f, GRAVITY_Y));
@@ -142,10 +134,11 @@ void Game::init(platform::Container& root) {
         root.addTouchListener([this](platform::TouchEvent& event) { reportTouch(event); });
     m_seatGrid = std::make_unique<SeatGrid>();
 
-    if (m_playerSkin == RANDOM_SKIN_CHOICE) {
+    LoadGame();
+    if (m_skins.IsRandomSkinChosen()) {
         NextRandomSkin();
     }
-    if (m_petSkin == RANDOM_PET_CHOICE) {
+    if (m_skins.IsRandomPetChosen()) {
         NextRandomPetSkin();
     }
     GameMode_(LOCAL_PLAY);
@@ -174,10 +167,7 @@ void Game::Update(double dt) {
     if (m_targets->NeedsNewTarget()) {
         NewTarget();
     }
-    if (m_currShotCoins > 0) {
-        m_visibleCoins += m_currShotCoins;
-        m_currShotCoins = 0;
-    }
+    m_wallet.ShowPendingCoins();
     if (m_mode == GAME_MODE) {
         if (m_canShoot && m_needTouchBegan) {
             TouchBegan();

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "gameplay/BaseGameObject.h"
+#include "gameplay/LocalSave.h"
 #include "gameplay/PostStepQueue.h"
+#include "gameplay/SkinChoice.h"
+#include "gameplay/UnlockTables.h"
+#include "gameplay/Wallet.h"
 
 #include "platform/display/Container.h"
 #include "platform/display/DisplayObject.h"
@@ -9,8 +13,10 @@
 #include <box2d/b2_world.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class BaseGUI;
@@ -91,7 +97,7 @@ public:
     /// The character skin of a round that has none on the field (the building mode).
     static constexpr int NO_CHARACTER = -1;
     /// Entries of each banner-part unlock table.
-    static constexpr int MAX_BANNER_PART_COUNT = 255;
+    static constexpr int MAX_BANNER_PART_COUNT = UnlockTables::MAX_BANNER_PART_COUNT;
 
     /// The frame's outside services, replaceable so that tests can record the frame's order.
     struct FrameServices {
@@ -269,35 +275,115 @@ public:
     void GiveGold(double x, double y, int amount, int visitorType, double delay = 0);
     int GetCriticalHitCounter() const { return m_criticalHitCounter; }
 
-    // Wallet and skin choice.
-    /// Credits round coins to a visitor type's slot; shown at the end of the frame.
+    // Wallet (the logic is `Wallet`'s). Round coins join the wallet at a local round's end.
+    /// Credits round coins to a visitor type's slot; shown at the end of the frame; an open
+    /// HUD pops the amount.
     void IncCoins(int coins, int type);
+    /// Credits the wallet at once (a seat refund, a battle's coins); no HUD pop.
+    void IncTotalCoins(int amount) { m_wallet.IncTotalCoins(amount); }
+    void SetTotalCoins(int value) { m_wallet.SetTotalCoins(value); }
+    /// Pays when the wallet covers the price; otherwise false and nothing changes.
+    bool DecCoins(int price) { return m_wallet.DecCoins(price); }
+    bool DecCrystals(int price) { return m_wallet.DecCrystals(price); }
     /// Adds crystals to the balance at once; an open HUD's counter pops to `peakScale` (0:
     /// its default peak), also for an amount of 0.
     void IncCrystals(int amount = 1, double peakScale = 0);
-    int GetTotalCoins() const { return m_totalCoins; }
-    int GetTotalCrystals() const { return m_totalCrystals; }
-    int GetSessionCoins() const { return m_sessionCoins; }
-    int GetVisibleCoins() const { return m_visibleCoins; }
-    int GetVisitorProfit(int type) const;
-    bool IsCharOpened(int id) const;
-    bool IsPetOpened(int id) const;
-    void SetSkin(int id);
-    void SelectPet(int id);
+    void SetTotalCrystals(int value) { m_wallet.SetTotalCrystals(value); }
+    int GetTotalCoins() const { return m_wallet.GetTotalCoins(); }
+    int GetTotalCrystals() const { return m_wallet.GetTotalCrystals(); }
+    int GetCrystalsCount() const { return m_wallet.GetTotalCrystals(); }
+    int GetSessionCoins() const { return m_wallet.GetSessionCoins(); }
+    int GetVisibleCoins() const { return m_wallet.GetVisibleCoins(); }
+    int GetVisitorProfit(int type) const { return m_wallet.GetVisitorProfit(type); }
+    void ResetSessionVisitorsProfits() { m_wallet.ResetSessionVisitorsProfits(); }
+
+    // Unlock tables (`UnlockTables`); ids outside a table are ignored and read as locked.
+    bool IsCharOpened(int id) const { return m_unlocks.m_charsOpened.IsOpened(id); }
+    bool HaveChar(int id) const { return IsCharOpened(id); }
+    bool IsPetOpened(int id) const { return m_unlocks.m_petsOpened.IsOpened(id); }
+    bool HavePet(int id) const { return IsPetOpened(id); }
+    int GetNumCharsOpened() const { return m_unlocks.GetNumCharsOpened(); }
+    int GetNumPetsOpened() const { return m_unlocks.GetNumPetsOpened(); }
+    /// Opens the character and tells an open selection screen.
+    void OpenChar(int id);
+    void OpenPet(int id);
+    std::vector<int> GetOpenedChars() const { return m_unlocks.m_charsOpened.OpenedIds(); }
+    std::vector<int> GetOpenedPets() const { return m_unlocks.m_petsOpened.OpenedIds(); }
+    bool IsOuterOpened(int id) const { return m_unlocks.m_outersOpened.IsOpened(id); }
+    bool IsIconOpened(int id) const { return m_unlocks.m_iconsOpened.IsOpened(id); }
+    bool IsBgDecoOpened(int id) const { return m_unlocks.m_bgDecoOpened.IsOpened(id); }
+    bool IsHolderOpened(int id) const { return m_unlocks.m_holdersOpened.IsOpened(id); }
+    /// Open a banner part; the answer is always false and no screen is told.
+    bool OpenOuter(int id);
+    bool OpenIcon(int id);
+    bool OpenBgDeco(int id);
+    bool OpenHolder(int id);
+    /// The opened-id text of one table, and the four banner texts joined by "|".
+    static std::string GetStrVec(const UnlockTable& table);
+    std::string GetOpenedBannerParts() const { return m_unlocks.GetOpenedBannerParts(); }
+    /// The readers of the server's save: lists are joined in, never closing anything.
+    static void LoadCharsFromOnlineSave(const std::string& list);
+    static void LoadPetsFromOnlineSave(const std::string& list);
+    static void LoadOpenedBanerPartsFromOnlineSave(const std::string& list);
+    static void LoadCoinsFromOnlineSave(int coins);
+    static void LoadCrystalsFromOnlineSave(int crystals);
+
+    // Skin choice (`SkinChoice`): random entries are drawn among the opened ids.
+    /// Chooses a character (ids 0 to 30 only); the random entry draws a pick first.
+    void SetSkin(int id) { m_skins.SetSkin(id); }
+    /// Chooses a pet (ids 0 to 10 only); the random entry draws a pick.
+    void SelectPet(int id) { m_skins.SelectPet(id); }
     /// The chosen character or pet; for a random choice the pick drawn for the next round.
-    int GetPlayerSkin() const;
-    int GetPetSkin() const;
+    int GetPlayerSkin() const { return m_skins.GetPlayerSkin(); }
+    int GetPetSkin() const { return m_skins.GetPetSkin(); }
+    int GetPlayerSkinForSelectCharMenu() const { return m_skins.GetPlayerSkinForSelectCharMenu(); }
+    int GetPetSkinForSelectCharMenu() const { return m_skins.GetPetSkinForSelectCharMenu(); }
+    int GetPlayerSkinOrPrevRandomSkin() const { return m_skins.GetPlayerSkinOrPrevRandomSkin(); }
+    int GetPetSkinOrPrevRandomSkin() const { return m_skins.GetPetSkinOrPrevRandomSkin(); }
+    int GetPrevRandomPlayerSkin() const { return m_skins.GetPrevRandomPlayerSkin(); }
+    int GetPrevRandomPetSkin() const { return m_skins.GetPrevRandomPetSkin(); }
     /// The skin of the character and the pet the round plays (`NO_CHARACTER` and 0 for none).
     int GetPlayedSkin() const { return m_playedSkin; }
     int GetPlayedPetSkin() const { return m_playedPetSkin; }
-    void NextRandomSkin();
-    void NextRandomPetSkin();
+    void NextRandomSkin() { m_skins.NextRandomSkin(); }
+    void NextRandomPetSkin() { m_skins.NextRandomPetSkin(); }
+    int GetRandomOpenedCharId() const { return m_skins.GetRandomOpenedCharId(); }
+    int GetRandomOpenedPetId() const { return m_skins.GetRandomOpenedPetId(); }
+    /// Three locked ids for the free-try offer, or none when fewer are locked.
+    std::vector<int> GetNotOpenedCharIds() const { return m_skins.GetNotOpenedCharIds(); }
+    std::vector<int> GetNotOpenedPetIds() const { return m_skins.GetNotOpenedPetIds(); }
     /// Makes the next `GameMode_` end the free try.
-    void ResetFreeTryVarsOnNextGame() { m_resetFreeTryVatsOnNextGame = true; }
+    void ResetFreeTryVarsOnNextGame() { m_skins.ResetFreeTryVarsOnNextGame(); }
+
+    // The local save (`GameSave`, `LocalSave`).
+    static constexpr const char* SAVE_NAME = LocalSave::SAVE_NAME;
+    /// Writes the local save; with `send` raises the save version and queues the upload.
+    void SaveGame(bool send);
+    /// Restores the save at start-up, or makes a first run's.
+    void LoadGame();
     /// Rebuilds the stadium's seats from the local save when one was written.
     void CreateSeatsFromSave();
-    /// Writes the local save (and, with `send`, uploads it).
-    void SaveGame(bool send);
+    std::uint32_t GetSaveVersion() const { return m_saveVersion; }
+    /// The server's higher save version adopted; uploads held after a damaged save resume.
+    void SetSaveVersion(std::uint32_t version);
+    /// With `raise` the stadium version grows by one first (the stadium packet).
+    std::uint32_t GetCitySaveVersion(bool raise);
+    void SetCitySaveVersion(std::uint32_t version) { m_citySaveVersion = version; }
+    /// The login reply has been merged: a save rebuilt after damage may be uploaded again.
+    void OnlineSaveMerged() { m_holdUploads = false; }
+    /// True while uploads wait for the server's save (after a damaged local save).
+    bool AreUploadsHeld() const { return m_holdUploads; }
+    bool GetFirstPrizeTaken() const { return m_firstPrizeTaken; }
+    void TakeFirstPrize() { m_firstPrizeTaken = true; }
+    bool GetShowAllPresentNotifications() const { return m_showAllPresentNotifications; }
+    void SetShowAllPresentNotifications(bool show) { m_showAllPresentNotifications = show; }
+    void InverseShowAllPresentNotifications() {
+        m_showAllPresentNotifications = !m_showAllPresentNotifications;
+    }
+    /// Local achievement flag 0 to 10; false outside.
+    bool IsAchievementOpened(int index) const;
+    static int GetOnlineGames() { return m_onlineGamesPlayed; }
+    static void IncOnlineGames() { ++m_onlineGamesPlayed; }
 
     /// The physics world; characters, arrows and targets make their bodies in it.
     static std::unique_ptr<b2World> m_world;
@@ -316,17 +402,16 @@ private:
     void UpdateActors(double dt);
     void SetPlayerInAim(bool aim, bool shoot);
 
-    // The skin choices that stand for a random pick, and for no pet.
-    static constexpr int RANDOM_SKIN_CHOICE = 0;
-    static constexpr int NO_PET_CHOICE = 0;
-    static constexpr int RANDOM_PET_CHOICE = 1;
+    // The save reads and writes the hub's state whole.
+    friend class GameSave;
 
     static Game* m_self;
     static double m_workTime;
     static int m_topScore;
     static int m_oldTopScore;
-    static int m_currShotCoins;
     static int m_localGamesPlayed;
+    static int m_onlineGamesPlayed;
+    static double m_returnToAppLastSend;
 
     platform::Container* m_rootSprite = nullptr;
     platform::ListenerId m_touchListener = 0;
@@ -352,13 +437,6 @@ private:
     int m_playedSkin = NO_CHARACTER;
     int m_playedPetSkin = 0;
 
-    int m_playerSkin = 1;
-    int m_playerRandomSkin = 0;
-    int m_playerPrevRandomSkin = 0;
-    int m_petSkin = 0;
-    int m_petRandomSkin = 0;
-    int m_petPrevRandomSkin = 0;
-
     int m_score = 0;
     bool m_canShoot = true;
     bool m_inEndGame = false;
@@ -370,23 +448,19 @@ private:
     bool m_anyTimerEvents = false;
     int m_criticalHitCounter = 0;
 
-    int m_totalCoins = 0;
-    int m_totalCrystals = 0;
-    int m_sessionCoins = 0;
-    int m_visibleCoins = 0;
-    std::vector<int> m_coinsFromVisitors;
-
-    std::vector<bool> m_charsOpened;
-    std::vector<bool> m_petsOpened;
-    std::vector<bool> m_outersOpened;
-    std::vector<bool> m_iconsOpened;
-    std::vector<bool> m_bgDecoOpened;
-    std::vector<bool> m_holdersOpened;
+    Wallet m_wallet;
+    UnlockTables m_unlocks;
+    SkinChoice m_skins;
+    std::vector<bool> m_achievementsOpened;
+    std::uint32_t m_saveVersion = 0;
+    std::uint32_t m_citySaveVersion = 0;
+    bool m_holdUploads = false;
+    bool m_firstPrizeTaken = false;
+    bool m_showAllPresentNotifications = true;
 
     bool m_tutorialShown = false;
     bool m_tutorialExited = false;
     bool m_inTutorial = true;
     bool m_loginNotificationShown = false;
     bool m_presentNotificationShown = false;
-    bool m_resetFreeTryVatsOnNextGame = false;
 };

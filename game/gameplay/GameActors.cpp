@@ -15,24 +15,23 @@ void Game::MakeActors(int playMode) {
     const bool local = playMode == LOCAL_PLAY;
     // A random choice plays the current pick in local play and draws the next; an online
     // battle plays the pick of the last local round, which the battle search announced.
-    if (m_petSkin == RANDOM_PET_CHOICE) {
+    if (m_skins.IsRandomPetChosen()) {
         if (local) {
-            m_playedPetSkin = m_petRandomSkin;
+            m_playedPetSkin = m_skins.GetPetSkin();
             NextRandomPetSkin();
         } else {
-            m_playedPetSkin = m_petPrevRandomSkin;
+            m_playedPetSkin = m_skins.GetPrevRandomPetSkin();
         }
     } else {
-        m_playedPetSkin = m_petSkin;
+        m_playedPetSkin = m_skins.GetPetSkin();
     }
 
-    int skin = m_playerSkin;
-    if (m_playerSkin == RANDOM_SKIN_CHOICE) {
+    int skin = m_skins.GetPlayerSkin();
+    if (m_skins.IsRandomSkinChosen()) {
         if (local) {
-            skin = m_playerRandomSkin;
             NextRandomSkin();
         } else {
-            skin = m_playerPrevRandomSkin;
+            skin = m_skins.GetPrevRandomPlayerSkin();
         }
     }
     m_player = BasePlayer::CreatePlayer(skin);
@@ -50,7 +49,7 @@ void Game::DestroyActors() {
         m_player.reset();
     }
     m_playedSkin = NO_CHARACTER;
-    m_playedPetSkin = NO_PET_CHOICE;
+    m_playedPetSkin = SkinChoice::NO_PET_SKIN;
 }
 
 void Game::UpdateActors(double dt) {

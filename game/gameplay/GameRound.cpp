@@ -18,8 +18,7 @@ void Game::GameMode_(int playMode, int unused1, int unused2) {
     static_cast<void>(unused2);
     m_mode = GAME_MODE;
     DestroyActors();
-    if (m_resetFreeTryVatsOnNextGame) {
-        m_resetFreeTryVatsOnNextGame = false;
+    if (m_skins.TakeFreeTryReset()) {
         FreeTry::ResetVars();
     }
     MakeActors(playMode);
@@ -41,8 +40,7 @@ void Game::NewGame(int playMode) {
     }
 
     // Round coins not moved to the wallet by a round end are dropped.
-    m_sessionCoins = 0;
-    m_visibleCoins = 0;
+    m_wallet.NewRound();
     m_score = 0;
     m_canShoot = true;
     m_criticalHitCounter = 0;
@@ -72,7 +70,7 @@ void Game::NewGame(int playMode) {
             m_seatGrid->NewGame();
         }
     }
-    std::fill(m_coinsFromVisitors.begin(), m_coinsFromVisitors.end(), 0);
+    m_wallet.ResetSessionVisitorsProfits();
 }
 
 void Game::End() {
@@ -80,12 +78,10 @@ void Game::End() {
         return;
     }
     IncLocalGames();
-    m_totalCoins += m_sessionCoins;
+    m_wallet.JoinRoundCoins();
     CreateMenu(MENU_SCORES);
     // The coins are in the wallet now; none is shown a second time.
-    m_sessionCoins = 0;
-    m_visibleCoins = 0;
-    m_currShotCoins = 0;
+    m_wallet.ClearRoundCoins();
     m_canShoot = false;
     UpdateTopScore();
     SaveGame(true);

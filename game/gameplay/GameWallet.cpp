@@ -1,113 +1,146 @@
 #include "gameplay/Game.h"
 
-#include "gameplay/Visitors/BaseVisitor.h"
+#include "Scaffold_Mobile.h"
+#include "gameplay/GameSave.h"
+#include "gameplay/OpenedList.h"
 #include "gui/IngameGUI.h"
-
-#include "platform/util/Random.h"
-
-namespace {
-
-bool opened(const std::vector<bool>& table, int id) {
-    return id >= 0 && id < static_cast<int>(table.size()) && table[static_cast<std::size_t>(id)];
-}
-
-// A pick drawn uniformly among the opened entries from `first` on, or `none` when no entry
-// from there is opened.
-int drawOpened(const std::vector<bool>& table, int first, int none) {
-    std::vector<int> ids;
-    for (int id = first; id < static_cast<int>(table.size()); ++id) {
-        if (table[static_cast<std::size_t>(id)]) {
-            ids.push_back(id);
-        }
-    }
-    if (ids.empty()) {
-        return none;
-    }
-    const int index = platform::Random::shared().uniformInt(0, static_cast<int>(ids.size()) - 1);
-    return ids[static_cast<std::size_t>(index)];
-}
-
-// The character a new player owns, played when a random pick finds nothing opened.
-constexpr int kFirstCharacter = 1;
-
-} // namespace
+#include "gui/SelectCharacterGUI.h"
 
 void Game::IncCoins(int coins, int type) {
-    m_sessionCoins += coins;
-    m_currShotCoins += coins;
-    if (type >= 0 && type < static_cast<int>(m_coinsFromVisitors.size())) {
-        m_coinsFromVisitors[static_cast<std::size_t>(type)] += coins;
-    }
+    m_wallet.IncCoins(coins, type);
     if (IngameGUI* hud = GetIngameGUI()) {
         hud->IncCoinsAnimation(coins);
     }
 }
 
 void Game::IncCrystals(int amount, double peakScale) {
-    m_totalCrystals += amount;
+    m_wallet.IncCrystals(amount);
     if (IngameGUI* hud = GetIngameGUI()) {
         hud->IncCrystalsAnimation(peakScale > 0 ? peakScale : IngameGUI::DEFAULT_MAX_SCALE);
     }
 }
 
-int Game::GetVisitorProfit(int type) const {
-    if (type < 0 || type >= static_cast<int>(m_coinsFromVisitors.size())) {
-        return 0;
-    }
-    return m_coinsFromVisitors[static_cast<std::size_t>(type)];
-}
-
-bool Game::IsCharOpened(int id) const {
-    return opened(m_charsOpened, id);
-}
-
-bool Game::IsPetOpened(int id) const {
-    return opened(m_petsOpened, id);
-}
-
-void Game::SetSkin(int id) {
-    if (id < 0 || id >= static_cast<int>(m_charsOpened.size())) {
+void Game::OpenChar(int id) {
+    if (!m_unlocks.m_charsOpened.Open(id)) {
         return;
     }
-    if (id == RANDOM_SKIN_CHOICE) {
-        NextRandomSkin();
+    if (SelectCharacterGUI* screen = GetSelectCharacterGUI()) {
+        screen->OpenItem(SelectCharacterGUI::PLAYER, id);
     }
-    m_playerSkin = id;
 }
 
-void Game::SelectPet(int id) {
-    if (id < 0 || id >= static_cast<int>(m_petsOpened.size())) {
+void Game::OpenPet(int id) {
+    if (!m_unlocks.m_petsOpened.Open(id)) {
         return;
     }
-    m_petSkin = id;
-    if (id == RANDOM_PET_CHOICE) {
-        NextRandomPetSkin();
+    if (SelectCharacterGUI* screen = GetSelectCharacterGUI()) {
+        screen->OpenItem(SelectCharacterGUI::PET, id);
     }
 }
 
-int Game::GetPlayerSkin() const {
-    return m_playerSkin == RANDOM_SKIN_CHOICE ? m_playerRandomSkin : m_playerSkin;
+bool Game::OpenOuter(int id) {
+    m_unlocks.m_outersOpened.Open(id);
+    return false;
 }
 
-int Game::GetPetSkin() const {
-    return m_petSkin == RANDOM_PET_CHOICE ? m_petRandomSkin : m_petSkin;
+bool Game::OpenIcon(int id) {
+    m_unlocks.m_iconsOpened.Open(id);
+    return false;
 }
 
-void Game::NextRandomSkin() {
-    m_playerPrevRandomSkin = m_playerRandomSkin;
-    m_playerRandomSkin = drawOpened(m_charsOpened, 1, kFirstCharacter);
+bool Game::OpenBgDeco(int id) {
+    m_unlocks.m_bgDecoOpened.Open(id);
+    return false;
 }
 
-void Game::NextRandomPetSkin() {
-    m_petPrevRandomSkin = m_petRandomSkin;
-    m_petRandomSkin = drawOpened(m_petsOpened, 2, NO_PET_CHOICE);
+bool Game::OpenHolder(int id) {
+    m_unlocks.m_holdersOpened.Open(id);
+    return false;
 }
 
-void Game::CreateSeatsFromSave() {
-    // No local save is kept yet, so there are no stored seats to rebuild.
+std::string Game::GetStrVec(const UnlockTable& table) {
+    return OpenedList::Write(table);
+}
+
+namespace {
+
+// The server's lists are outside data: pieces that name no id of the table are skipped.
+void ReadServerList(const char* what, const std::string& list, UnlockTable& table) {
+    if (const int skipped = OpenedList::Read(list, table); skipped > 0) {
+        Scaffold_Mobile::LogS(std::string("online save: ") + what + " list had " +
+                              std::to_string(skipped) + " unusable entries");
+    }
+}
+
+} // namespace
+
+void Game::LoadCharsFromOnlineSave(const std::string& list) {
+    if (Game* game = Self()) {
+        // Through `OpenChar`, so that an open selection screen hears of each.
+        UnlockTable listed(UnlockTables::TOTAL_CHAR_SKINS);
+        ReadServerList("character", list, listed);
+        for (int id : listed.OpenedIds()) {
+            game->OpenChar(id);
+        }
+    }
+}
+
+void Game::LoadPetsFromOnlineSave(const std::string& list) {
+    if (Game* game = Self()) {
+        UnlockTable listed(UnlockTables::TOTAL_PET_SKINS);
+        ReadServerList("pet", list, listed);
+        for (int id : listed.OpenedIds()) {
+            game->OpenPet(id);
+        }
+    }
+}
+
+void Game::LoadOpenedBanerPartsFromOnlineSave(const std::string& list) {
+    if (Game* game = Self()) {
+        if (!OpenedList::ReadBannerParts(list, game->m_unlocks.BannerTables())) {
+            Scaffold_Mobile::LogS("online save: banner parts need four groups");
+        }
+    }
+}
+
+void Game::LoadCoinsFromOnlineSave(int coins) {
+    if (Game* game = Self()) {
+        game->SetTotalCoins(coins);
+    }
+}
+
+void Game::LoadCrystalsFromOnlineSave(int crystals) {
+    if (Game* game = Self()) {
+        game->SetTotalCrystals(crystals);
+    }
 }
 
 void Game::SaveGame(bool send) {
-    // No local save is kept yet: nothing is written or uploaded.
-    static_cast<void>(send);
+    GameSave::SaveGame(*this, send);
+}
+
+void Game::LoadGame() {
+    GameSave::LoadGame(*this);
+}
+
+void Game::CreateSeatsFromSave() {
+    GameSave::CreateSeatsFromSave(*this);
+}
+
+void Game::SetSaveVersion(std::uint32_t version) {
+    m_saveVersion = version;
+    // The server's save is now the player's: nothing rebuilt locally can overwrite it.
+    m_holdUploads = false;
+}
+
+std::uint32_t Game::GetCitySaveVersion(bool raise) {
+    if (raise) {
+        ++m_citySaveVersion;
+    }
+    return m_citySaveVersion;
+}
+
+bool Game::IsAchievementOpened(int index) const {
+    return index >= 0 && index < static_cast<int>(m_achievementsOpened.size()) &&
+           m_achievementsOpened[static_cast<std::size_t>(index)];
 }

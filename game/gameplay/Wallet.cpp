@@ -62,7 +62,15 @@ void Wallet::ShowPendingCoins() {
 }
 
 void Wallet::EndLocalRound() {
+    JoinRoundCoins();
+    ClearRoundCoins();
+}
+
+void Wallet::JoinRoundCoins() {
     m_totalCoins = SaturatedSum(m_totalCoins, m_sessionCoins);
+}
+
+void Wallet::ClearRoundCoins() {
     m_sessionCoins = 0;
     m_visibleCoins = 0;
     m_currShotCoins = 0;

@@ -29,6 +29,11 @@ public:
     /// A local round's end: the round coins join the wallet; round, shown and pending coins
     /// become 0, so coins credited earlier in the same frame are not shown twice.
     void EndLocalRound();
+    /// The first half of a round's end: the round coins join the wallet and stay readable
+    /// (the scores screen shows them) until `ClearRoundCoins`.
+    void JoinRoundCoins();
+    /// The second half: round, shown and pending coins become 0.
+    void ClearRoundCoins();
     /// A round start: round and shown coins, pending coins and every slot become 0; round
     /// coins no round end has moved are dropped.
     void NewRound();

@@ -42,6 +42,13 @@ public:
     /// One touch report on the stage, handed on by the hub: horizontal drag scrolling.
     void ReportTouch(const platform::TouchEvent& event, const platform::Container& root);
 
+    /// A character (`PLAYER`) or pet (`PET`) was just opened: shown unlocked when this page
+    /// holds it. The stand-in shows no items, so there is nothing to change yet.
+    void OpenItem(int mode, int id) {
+        static_cast<void>(mode);
+        static_cast<void>(id);
+    }
+
     int GetMode() const { return m_mode; }
     /// Scroll still to be applied, in pixels.
     float GetScrollDelta() const { return m_scrollDelta; }
