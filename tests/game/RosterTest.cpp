@@ -70,7 +70,8 @@ TEST_F(RosterTest, IdsOutsideTheTableGiveTheArcher) {
     }
     EXPECT_EQ(BasePlayer::CreatePlayer(BasePlayer::DEADGIRL_SKIN)->GetArmatureName(), "witch");
     EXPECT_EQ(BasePlayer::CreatePlayer(BasePlayer::ADMIRAL_SKIN)->GetInappId(), "donmare");
-    EXPECT_EQ(typeid(*BasePlayer::CreatePlayer(BasePlayer::HELLTHING_SKIN)), typeid(Hellthing));
+    const auto hellthing = BasePlayer::CreatePlayer(BasePlayer::HELLTHING_SKIN);
+    EXPECT_NE(dynamic_cast<const Hellthing*>(hellthing.get()), nullptr);
 }
 
 TEST_F(RosterTest, HellthingsEyesBurnOverItsHeadOnTheActionLayer) {
