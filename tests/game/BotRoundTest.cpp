@@ -1,0 +1,168 @@
+// A bot plays local rounds of the whole application headless, on fakes, with a seeded random
+// source and a fixed frame time: it aims at the current target by predicting the arrow's
+// flight, lets go when the prediction meets the target, and plays on until it misses. The
+// same seed must give the same scores, round by round.
+
+#include "ScaffoldTestSupport.h"
+
+#include "gameplay/Game.h"
+#include "gameplay/PhysObject.h"
+#include "gameplay/Players/BasePlayer.h"
+#include "gameplay/Target.h"
+
+#include "platform/display/TouchEvent.h"
+#include "platform/util/Random.h"
+
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Aimed shots per round; each round then ends on a shot let go at once, which falls short.
+const std::vector<int> kPlan = {3, 0, 7, 12};
+constexpr double kStep = 1.0 / 30.0;
+constexpr double kGravity = 10.0;
+constexpr double kArrowMass = std::numbers::pi / 36.0; // a circle of 1/6 m, density 1
+
+/// Where an arrow shot at `angle` (degrees, negative up) from `start` (m) crosses `x` (px):
+/// its y in px, or a large number when it falls to the ground first. Steps as the engine does.
+double PredictY(double angle, b2Vec2 start, double x) {
+    const double elevation = -angle * std::numbers::pi / 180.0;
+    const double strength = std::max(0.4, -angle / 89.0 * 2.5);
+    double vx = std::cos(elevation) * strength / kArrowMass;
+    double vy = -std::sin(elevation) * strength / kArrowMass;
+    double px = start.x;
+    double py = start.y;
+    for (int i = 0; i < 400; ++i) {
+        vy += kGravity * kStep;
+        px += vx * kStep;
+        py += vy * kStep;
+        if (px * 30 >= x) {
+            return py * 30;
+        }
+        if (py * 30 > 440) {
+            break;
+        }
+    }
+    return 1e9;
+}
+
+void Touch(platform::TouchPhase phase) {
+    platform::TouchEvent event;
+    event.phase = phase;
+    event.id = 1;
+    Game::Self()->reportTouch(event);
+}
+
+class BotRoundTest : public ScaffoldTest {
+protected:
+    /// One shot at the current target.
+    void Shot() {
+        Game& game = *Game::Self();
+        Touch(platform::TouchPhase::Began);
+        for (int frame = 0; frame < 70; ++frame) {
+            m_host->Frame();
+            BasePlayer* player = game.GetPlayer();
+            if (player == nullptr || !player->IsInAim()) {
+                return; // the automatic shot at the top of the swing
+            }
+            const b2Vec2 start = player->GetWeapon() != nullptr ? player->GetWeapon()->GetPos()
+                                                                : b2Vec2(119 / 30.0f, 402 / 30.0f);
+            const double aimX = game.GetCurrTargetX() - 14;
+            if (PredictY(player->GetAngle(), start, aimX) <= game.GetCurrTargetY()) {
+                break;
+            }
+        }
+        Touch(platform::TouchPhase::Ended);
+    }
+
+    /// Waits until shooting is allowed and a target hangs still (or the round has ended).
+    void WaitForTarget() {
+        Game& game = *Game::Self();
+        RunUntil(
+            [&game] {
+                const Target* target = game.GetCurrTarget();
+                return game.GetInEndGame() || (game.GetCanShoot() && target != nullptr &&
+                                               !target->IsComingDown() && !target->IsWithdrawing());
+            },
+            600);
+    }
+
+    /// A round of `aimed` shots at the targets and one that falls short; the score it
+    /// reached and whether the miss ended it.
+    std::pair<int, bool> Round(int aimed) {
+        Game& game = *Game::Self();
+        for (int shot = 0; shot < aimed && !game.GetInEndGame(); ++shot) {
+            WaitForTarget();
+            Shot();
+            RunUntil(
+                [&game] {
+                    return game.GetInEndGame() || game.GetCurrTarget() == nullptr ||
+                           game.GetCurrTarget()->IsWithdrawing();
+                },
+                300);
+        }
+        WaitForTarget();
+        Touch(platform::TouchPhase::Began);
+        m_host->Frame();
+        Touch(platform::TouchPhase::Ended);
+        const bool ended = RunUntil([&game] { return game.GetInEndGame(); }, 600);
+        return {game.GetCurrScore(), ended};
+    }
+
+    /// The whole run from a fresh install with `seed`: every round's score and end.
+    std::vector<std::pair<int, bool>> Play(std::uint64_t seed, const std::string& dataName) {
+        m_app.reset();
+        std::filesystem::create_directories(m_folder / dataName);
+        m_storage = std::make_unique<platform::Storage>(m_folder / dataName);
+        platform::Random::shared().reseed(seed);
+        Start();
+        RunToField();
+        Game::Self()->SetTutorialShown();
+        std::vector<std::pair<int, bool>> rounds;
+        for (int aimed : kPlan) {
+            Game::Self()->GameMode_(Game::LOCAL_PLAY);
+            rounds.push_back(Round(aimed));
+        }
+        return rounds;
+    }
+};
+
+TEST_F(BotRoundTest, SameSeedSameScoresRoundByRound) {
+    const auto first = Play(2026, "first");
+    const auto second = Play(2026, "second");
+    EXPECT_EQ(first, second);
+    ASSERT_EQ(first.size(), kPlan.size());
+    for (std::size_t i = 0; i < kPlan.size(); ++i) {
+        EXPECT_TRUE(first[i].second) << "round " << i << " did not end on its miss";
+        // The bot aims well; most of its aimed shots hit.
+        EXPECT_LE(first[i].first, kPlan[i]) << "round " << i;
+        EXPECT_GE(first[i].first * 4, kPlan[i] * 3) << "round " << i;
+    }
+    EXPECT_EQ(Game::Self()->GetTopScore(), std::max(first[2].first, first[3].first));
+}
+
+TEST_F(BotRoundTest, HundredthTargetOfARoundStillBuildsAValidBody) {
+    Start();
+    RunToField();
+    Game& game = *Game::Self();
+    for (int i = 0; i < 100; ++i) {
+        game.NewTarget();
+        m_host->Frame();
+    }
+    const Target* target = game.GetCurrTarget();
+    ASSERT_NE(target, nullptr);
+    const auto* shape = dynamic_cast<const b2PolygonShape*>(
+        target->GetRingBody()->GetBody()->GetFixtureList()->GetShape());
+    ASSERT_NE(shape, nullptr);
+    const double halfHeight = std::abs(shape->m_vertices[0].y) * 30;
+    EXPECT_TRUE(std::isfinite(halfHeight));
+    EXPECT_GT(halfHeight, 0);
+}
+
+} // namespace
