@@ -191,7 +191,9 @@ TEST(SpineScreenshot, PreloaderThenTheField) {
         EXPECT_TRUE(shot.near(480, 447, grass)) << hex(shot.rgb(480, 447));
         EXPECT_TRUE(shot.near(480, 520, soil)) << hex(shot.rgb(480, 520));
         // Between the character and the HUD's hint hand and counters, which have blue in them.
-        EXPECT_EQ(shot.countNear(200, 0, 600, 540, skyBlue), 0) << "the preloader has gone";
+        // The preloader would fill the whole box; only the soft edge of a target hanging
+        // there may come near its colour.
+        EXPECT_LT(shot.countNear(200, 0, 600, 540, skyBlue), 200) << "the preloader has gone";
     }
 }
 
