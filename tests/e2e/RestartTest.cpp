@@ -1,0 +1,190 @@
+// Progress survives a restart: the real program plays a round headless and stops; started
+// again on the same data folder it has the wallet, the crystals, the best score and the
+// tutorial state back, and the save says it was started twice. The application object on a
+// driven host does the same with a chosen character and a best score above 0.
+
+#include "game/ScaffoldTestSupport.h"
+
+#include "gameplay/Game.h"
+
+#include "platform/display/TouchEvent.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string program = std::string(FLETCHWYN_BIN_DIR) + "/game/fletchwyn";
+
+fs::path scratch() {
+    const fs::path dir =
+        fs::temp_directory_path() / ("fletchwyn-restart-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+nlohmann::json readJson(const fs::path& path) {
+    return nlohmann::json::parse(readText(path), nullptr, false);
+}
+
+// Runs the program headless on `data`; false when it did not end cleanly.
+::testing::AssertionResult run(const fs::path& data, const fs::path& script, int frames,
+                               const std::string& dumps) {
+    const fs::path err = scratch() / "stderr.txt";
+    const std::string command = "'" + program + "' --headless --fixed-dt --seed 5 --size 240x135" +
+                                " --frames " + std::to_string(frames) + " --data-dir '" +
+                                data.string() + "' --input '" + script.string() + "' " + dumps +
+                                " >/dev/null 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return ::testing::AssertionFailure() << readText(err);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A stored value of the save file.
+nlohmann::json stored(const nlohmann::json& save, const char* key) {
+    return save["values"][key]["value"];
+}
+
+// Stage points: the field, and the main button of the stand-in screens.
+constexpr const char* kField = "700 200";
+constexpr const char* kMainButton = "480 378";
+
+void tap(std::ostream& script, int frame, const char* point, int hold = 1) {
+    script << frame << " down " << point << "\n" << frame + hold << " up " << point << "\n";
+}
+
+class ScratchCleanup : public ::testing::Environment {
+public:
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(scratch(), ec);
+    }
+};
+const auto* const cleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
+
+TEST(Restart, WalletBestScoreAndTutorialComeBack) {
+    const fs::path dir = scratch();
+    const fs::path data = dir / "data";
+    const fs::path first = dir / "first.txt";
+    {
+        std::ofstream out(first);
+        out << "# the how-to-play screen opens and is left; coins and crystals are credited,\n"
+               "# one shot misses and the round ends\n";
+        tap(out, 200, kField);
+        tap(out, 230, kMainButton);
+        out << "280 key G\n290 key C\n";
+        tap(out, 300, kField, 70);
+    }
+    const fs::path ended = dir / "ended.json";
+    ASSERT_TRUE(run(data, first, 900, "--dump 899:'" + ended.string() + "'"));
+    const nlohmann::json atEnd = readJson(ended);
+    ASSERT_EQ(atEnd["screens"], nlohmann::json::array({1, 2})) << "the scores screen";
+    EXPECT_EQ(atEnd["coins"], 200000) << atEnd.dump();
+    EXPECT_EQ(atEnd["crystals"], 200);
+
+    const fs::path saveFile = data / "Fletchwyn_1.02.json";
+    const nlohmann::json savedFirst = readJson(saveFile);
+    EXPECT_EQ(stored(savedFirst, "visits"), 1);
+    EXPECT_EQ(stored(savedFirst, "m_saveVersion"), 2) << "the first run's and the round's";
+    EXPECT_EQ(stored(savedFirst, "m_tutorialExited"), true);
+
+    // The second start: a touch on the field now aims at once.
+    const fs::path second = dir / "second.txt";
+    {
+        std::ofstream out(second);
+        tap(out, 210, kField, 30);
+    }
+    const fs::path started = dir / "started.json";
+    const fs::path aiming = dir / "aiming.json";
+    ASSERT_TRUE(run(data, second, 260,
+                    "--dump 200:'" + started.string() + "' --dump 230:'" + aiming.string() + "'"));
+    const nlohmann::json atStart = readJson(started);
+    EXPECT_EQ(atStart["screens"], nlohmann::json::array({1})) << atStart.dump();
+    EXPECT_EQ(atStart["coins"], atEnd["coins"]);
+    EXPECT_EQ(atStart["crystals"], atEnd["crystals"]);
+    EXPECT_EQ(atStart["bestScore"], atEnd["bestScore"]);
+    EXPECT_EQ(atStart["character"], atEnd["character"]);
+    const nlohmann::json atAim = readJson(aiming);
+    EXPECT_EQ(atAim["inAim"], true) << "no how-to-play screen the second time: " << atAim.dump();
+    EXPECT_EQ(atAim["screens"], nlohmann::json::array({1}));
+
+    const nlohmann::json savedSecond = readJson(saveFile);
+    EXPECT_EQ(stored(savedSecond, "visits"), 2);
+    EXPECT_EQ(stored(savedSecond, "m_saveVersion"), 2) << "loading uploads nothing";
+    EXPECT_EQ(stored(savedSecond, "m_totalCoins"), 200000);
+}
+
+} // namespace
+
+/// The application object started, stopped and started again on one data folder.
+class RestartInProcess : public ScaffoldTest {
+protected:
+    void Tap(float x, float y, int hold = 1) {
+        m_host->stage().queueStageTouch(platform::TouchPhase::Began, x, y, 1);
+        m_host->Frames(hold);
+        m_host->stage().queueStageTouch(platform::TouchPhase::Ended, x, y, 1);
+        m_host->Frame();
+    }
+    /// A new process: fresh storage objects read from the same folder.
+    void Restart() {
+        m_app.reset();
+        m_storage = std::make_unique<platform::Storage>(m_folder / "data");
+        Start();
+        RunToField();
+    }
+};
+
+TEST_F(RestartInProcess, ChosenCharacterAndBestScoreComeBack) {
+    Start();
+    RunToField();
+    Game* game = Game::Self();
+    ASSERT_NE(game, nullptr);
+    // The gift machine opens character 12, the selection screen chooses it and saves.
+    game->OpenChar(12);
+    game->SetSkin(12);
+    game->SaveGame(false);
+    game->GameMode_(Game::LOCAL_PLAY);
+    Tap(700, 200); // the first touch ever opens the how-to-play screen
+    Tap(480, 378); // its play button
+    ASSERT_TRUE(game->GetTutorialExited());
+    // Two targets hit, as the contact rules count them, then a shot straight up misses.
+    game->IncScore();
+    game->IncScore();
+    Tap(700, 200, 70);
+    ASSERT_TRUE(RunUntil([&] { return game->GetInEndGame(); }, 600));
+    EXPECT_EQ(game->GetTopScore(), 2);
+    const int coins = game->GetTotalCoins();
+
+    Restart();
+    Game* again = Game::Self();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetPlayedSkin(), 12);
+    EXPECT_EQ(again->GetPlayerSkinForSelectCharMenu(), 12);
+    EXPECT_TRUE(again->IsCharOpened(12));
+    EXPECT_EQ(again->GetTopScore(), 2);
+    EXPECT_EQ(Game::GetOldTopScore(), 2);
+    EXPECT_EQ(again->GetTotalCoins(), coins);
+    EXPECT_TRUE(again->GetTutorialShown());
+    EXPECT_TRUE(again->GetTutorialExited());
+    EXPECT_FALSE(again->GetInTutorial()) << "the first hit ever ended the tutorial state";
+}
