@@ -29,9 +29,9 @@ void wingShape(const Ink& ink) {
     cairo_curve_to(cr, 5, 3, 2, 3, 0, 3);
     cairo_close_path(cr);
     ink.paint(kMembrane);
-    for (const double* p :
-         {std::array<double, 2>{20, -8}.data(), std::array<double, 2>{13.5, 4}.data(),
-          std::array<double, 2>{7, 5.5}.data()}) {
+    // The finger bones run from the shoulder to the wing's points.
+    const std::array<std::array<double, 2>, 3> tips = {{{20, -8}, {13.5, 4}, {7, 5.5}}};
+    for (const auto& p : tips) {
         cairo_move_to(cr, 0.5, 0.5);
         cairo_line_to(cr, p[0] * 0.95, p[1] * 0.95);
     }
