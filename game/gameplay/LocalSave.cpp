@@ -20,8 +20,8 @@ constexpr int MIN_SEAT_KIND = 1;
 constexpr int MAX_SEAT_KIND = 5;
 // Seats lie on a grid inside the 960-wide field; anything far outside is damage.
 constexpr double MAX_SEAT_COORD = 100000.0;
-constexpr int INT_MIN_ = std::numeric_limits<std::int32_t>::min();
-constexpr int INT_MAX_ = std::numeric_limits<std::int32_t>::max();
+constexpr int kIntMin = std::numeric_limits<std::int32_t>::min();
+constexpr int kIntMax = std::numeric_limits<std::int32_t>::max();
 
 /// Reads one key after another into a `SaveData`, keeping the first-run value of every
 /// key it cannot use and noting that key.
@@ -30,7 +30,7 @@ public:
     Reader(const platform::KeyValueObject& object, std::vector<std::string>* fellBack)
         : m_object(object), m_fellBack(fellBack) {}
 
-    void Int(const char* key, std::int32_t& field, int lo = INT_MIN_, int hi = INT_MAX_) {
+    void Int(const char* key, std::int32_t& field, int lo = kIntMin, int hi = kIntMax) {
         Take(key, field, m_object.getInt(key), [&](std::int32_t v) { return v >= lo && v <= hi; });
     }
     void UInt(const char* key, std::uint32_t& field,
