@@ -1,22 +1,20 @@
 #include "characters/FigureParts.h"
 #include "characters/Gear.h"
 #include "characters/Roster.h"
+#include "characters/RosterKit.h"
 
 // Beasts that shoot: the centaur, the bunny, the little dragon, the fox and the two penguins.
 namespace content {
 
 using brush::Pt;
 using gear::onHead;
+using roster::c;
+using roster::person;
 
 namespace {
 
-Colour c(std::uint32_t rgb, double alpha = 1) {
-    return Colour::hex(rgb, alpha);
-}
-
 Figure beast(const char* name, std::uint32_t fur) {
-    Figure f;
-    f.name = name;
+    Figure f = person(name);
     f.skin = c(fur);
     f.hands = f.skin;
     f.sleeve = f.skin;

@@ -1,6 +1,7 @@
 #include "characters/FigureParts.h"
 #include "characters/Gear.h"
 #include "characters/Roster.h"
+#include "characters/RosterKit.h"
 
 // Ordinary people in costume: the dude, the archer, the doctor, the engineer, the ninja and
 // the caveman.
@@ -8,27 +9,9 @@ namespace content {
 
 using brush::Pt;
 using gear::onHead;
-
-namespace {
-
-Colour c(std::uint32_t rgb, double alpha = 1) {
-    return Colour::hex(rgb, alpha);
-}
-
-Figure person(const char* name) {
-    Figure f;
-    f.name = name;
-    return f;
-}
-
-void wearing(Figure& f, std::uint32_t shirt, std::uint32_t pants, std::uint32_t shoes) {
-    f.shirt = c(shirt);
-    f.sleeve = c(shirt);
-    f.pants = c(pants);
-    f.shoes = c(shoes);
-}
-
-} // namespace
+using roster::c;
+using roster::person;
+using roster::wearing;
 
 Figure horse() {
     // A dude in a rubber horse-head mask.

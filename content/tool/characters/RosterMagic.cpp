@@ -1,5 +1,6 @@
 #include "characters/Gear.h"
 #include "characters/Roster.h"
+#include "characters/RosterKit.h"
 #include "draw/Shapes.h"
 
 #include <cmath>
@@ -10,27 +11,18 @@ namespace content {
 
 using brush::Pt;
 using gear::onHead;
+using roster::c;
+using roster::person;
+using roster::wearing;
 
 namespace {
 
-Colour c(std::uint32_t rgb, double alpha = 1) {
-    return Colour::hex(rgb, alpha);
-}
-
 Figure heroine(const char* name, std::uint32_t hair, std::uint32_t eyes) {
-    Figure f;
-    f.name = name;
+    Figure f = person(name);
     f.hair = c(hair);
     f.eyes = c(eyes);
     f.eyeStyle = EyeStyle::Anime;
     return f;
-}
-
-void wearing(Figure& f, std::uint32_t shirt, std::uint32_t pants, std::uint32_t shoes) {
-    f.shirt = c(shirt);
-    f.sleeve = c(shirt);
-    f.pants = c(pants);
-    f.shoes = c(shoes);
 }
 
 void leaf(cairo_t* cr, Pt base, double angle, double size, const Colour& colour) {

@@ -1,6 +1,7 @@
 #include "characters/FigureParts.h"
 #include "characters/Gear.h"
 #include "characters/Roster.h"
+#include "characters/RosterKit.h"
 #include "draw/Shapes.h"
 
 // Monsters and mysteries: the yeti, the zombie, the dead witch, the hooded spectre, the demon,
@@ -9,26 +10,17 @@ namespace content {
 
 using brush::Pt;
 using gear::onHead;
+using roster::c;
+using roster::person;
+using roster::wearing;
 
 namespace {
 
-Colour c(std::uint32_t rgb, double alpha = 1) {
-    return Colour::hex(rgb, alpha);
-}
-
 Figure monster(const char* name, std::uint32_t skin) {
-    Figure f;
-    f.name = name;
+    Figure f = person(name);
     f.skin = c(skin);
     f.hands = f.skin;
     return f;
-}
-
-void wearing(Figure& f, std::uint32_t shirt, std::uint32_t pants, std::uint32_t shoes) {
-    f.shirt = c(shirt);
-    f.sleeve = c(shirt);
-    f.pants = c(pants);
-    f.shoes = c(shoes);
 }
 
 void pointedEar(cairo_t* cr, const Figure& f, double length, const Colour& colour) {

@@ -1,33 +1,16 @@
 #include "characters/FigureParts.h"
 #include "characters/Gear.h"
 #include "characters/Roster.h"
+#include "characters/RosterKit.h"
 
 // Men and women of arms: the admiral, the pirate, the samurai, the knight and the vikings.
 namespace content {
 
 using brush::Pt;
 using gear::onHead;
-
-namespace {
-
-Colour c(std::uint32_t rgb, double alpha = 1) {
-    return Colour::hex(rgb, alpha);
-}
-
-Figure person(const char* name) {
-    Figure f;
-    f.name = name;
-    return f;
-}
-
-void wearing(Figure& f, std::uint32_t shirt, std::uint32_t pants, std::uint32_t shoes) {
-    f.shirt = c(shirt);
-    f.sleeve = c(shirt);
-    f.pants = c(pants);
-    f.shoes = c(shoes);
-}
-
-} // namespace
+using roster::c;
+using roster::person;
+using roster::wearing;
 
 Figure admiral() {
     // An old sea lord: bicorne worn athwart, navy coat with gold, white breeches, whiskers.
