@@ -2,59 +2,34 @@
 // the player holds the finger down to the top of the swing and lets go. Pictures of the field
 // before the aim, at full aim and with the arrow in flight are compared by tolerant probes.
 
-#include "platform/assets/TextureStore.h"
+#include "e2e/ProgramRun.h"
+#include "e2e/Screenshot.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string program = std::string(FLETCHWYN_BIN_DIR) + "/game/fletchwyn";
+using e2e::readText;
 
 fs::path scratch() {
-    const fs::path dir =
-        fs::temp_directory_path() / ("fletchwyn-shot-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
-}
-
-std::string readText(const fs::path& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return e2e::scratchFolder("shot");
 }
 
 // A screenshot read back, probed in stage pixels (the window is 960 x 540).
-class Picture {
+class Picture : public e2e::Screenshot {
 public:
-    explicit Picture(const fs::path& path) {
-        auto loaded = platform::TextureStore::loadBitmap(path.string());
-        error = loaded.error;
-        if (loaded.picture) {
-            m_page = loaded.picture->page;
-        }
-    }
-    bool ok() const { return m_page != nullptr; }
-    std::string error;
+    using Screenshot::Screenshot;
 
-    int channel(int x, int y, int c) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * 960 + static_cast<std::size_t>(x)) * 4;
-        return m_page->pixels()[i + static_cast<std::size_t>(c)];
-    }
     bool same(const Picture& other, int x, int y) const {
         for (int c = 0; c < 3; ++c) {
             if (std::abs(channel(x, y, c) - other.channel(x, y, c)) > 12) {
@@ -93,9 +68,6 @@ public:
         }
         return rows;
     }
-
-private:
-    std::shared_ptr<platform::TexturePage> m_page;
 };
 
 // The script: the first touch opens the how-to-play screen and its play button closes it;
@@ -119,10 +91,8 @@ TEST(ArrowShotScreenshot, CharacterAtFullAimThenTheArrowWithItsTrailInFlight) {
         args << " --screenshot " << frame << ":'" << (dir / name).string() << ".png'"
              << " --dump " << frame << ":'" << (dir / name).string() << ".json'";
     }
-    const std::string command =
-        "'" + program + "' " + args.str() + " >/dev/null 2>'" + (dir / "err.txt").string() + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readText(dir / "err.txt");
+    const e2e::RunResult run = e2e::runProgram(args.str(), "/dev/null", dir / "err.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const auto aimState = nlohmann::json::parse(readText(dir / "aim.json"), nullptr, false);
     const auto flightState = nlohmann::json::parse(readText(dir / "flight.json"), nullptr, false);
@@ -137,9 +107,9 @@ TEST(ArrowShotScreenshot, CharacterAtFullAimThenTheArrowWithItsTrailInFlight) {
     const Picture idle(dir / "idle.png");
     const Picture aim(dir / "aim.png");
     const Picture flight(dir / "flight.png");
-    ASSERT_TRUE(idle.ok()) << idle.error;
-    ASSERT_TRUE(aim.ok()) << aim.error;
-    ASSERT_TRUE(flight.ok()) << flight.error;
+    ASSERT_TRUE(idle.ok()) << idle.error();
+    ASSERT_TRUE(aim.ok()) << aim.error();
+    ASSERT_TRUE(flight.ok()) << flight.error();
 
     // At full aim the character's arms and bow point up: its picture has changed, while the
     // sky above it is still empty.

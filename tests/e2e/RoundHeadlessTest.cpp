@@ -1,52 +1,29 @@
 // Runs the real program headless through many scripted local rounds and reads the game's
 // state back from its `--dump` files.
 
+#include "e2e/ProgramRun.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string program = std::string(FLETCHWYN_BIN_DIR) + "/game/fletchwyn";
+using e2e::readText;
+using e2e::RunResult;
 
 fs::path scratch() {
-    const fs::path dir =
-        fs::temp_directory_path() / ("fletchwyn-round-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
+    return e2e::scratchFolder("round");
 }
-
-std::string readText(const fs::path& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-struct RunResult {
-    int exitCode = -1;
-    std::string err;
-};
 
 RunResult runProgram(const std::string& args) {
-    const fs::path err = scratch() / "stderr.txt";
-    const std::string command =
-        "'" + program + "' " + args + " >/dev/null 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    RunResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.err = readText(err);
-    return result;
+    return e2e::runProgram(args, "/dev/null", scratch() / "stderr.txt");
 }
 
 nlohmann::json readDump(const fs::path& path) {

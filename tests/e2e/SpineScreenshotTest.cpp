@@ -2,7 +2,8 @@
 // preloader's two logos and bar, the first field frame, the cover after a lost context; and
 // how the program ends on a bad command line or missing content.
 
-#include "platform/assets/TextureStore.h"
+#include "e2e/ProgramRun.h"
+#include "e2e/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -12,73 +13,30 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string program = std::string(FLETCHWYN_BIN_DIR) + "/game/fletchwyn";
+using e2e::RunResult;
 
 fs::path scratch() {
-    const fs::path dir =
-        fs::temp_directory_path() / ("fletchwyn-e2e-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
+    return e2e::scratchFolder("e2e");
 }
-
-std::string readText(const fs::path& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
 
 // Runs the program with `args`, its storage in a fresh folder of the scratch folder.
 RunResult runProgram(const std::string& args) {
     static int runs = 0;
     const fs::path data = scratch() / ("data" + std::to_string(++runs));
-    const fs::path out = scratch() / "stdout.txt";
-    const fs::path err = scratch() / "stderr.txt";
-    const std::string command = "'" + program + "' --data-dir '" + data.string() + "' " + args +
-                                " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    RunResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = readText(out);
-    result.err = readText(err);
-    return result;
+    return e2e::runProgram("--data-dir '" + data.string() + "' " + args, scratch() / "stdout.txt",
+                           scratch() / "stderr.txt");
 }
 
 // A screenshot read back, probed in window pixels.
-class Shot {
+class Shot : public e2e::Screenshot {
 public:
-    explicit Shot(const fs::path& path) {
-        auto loaded = platform::TextureStore::loadBitmap(path.string());
-        m_error = loaded.error;
-        if (loaded.picture) {
-            m_page = loaded.picture->page;
-        }
-    }
-    bool ok() const { return m_page != nullptr; }
-    const std::string& error() const { return m_error; }
-    int width() const { return m_page->width(); }
-    int height() const { return m_page->height(); }
+    using Screenshot::Screenshot;
 
-    std::uint32_t rgb(int x, int y) const {
-        const auto& px = m_page->pixels();
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
-                               static_cast<std::size_t>(x)) *
-                              4;
-        return (std::uint32_t{px[i]} << 16) | (std::uint32_t{px[i + 1]} << 8) | px[i + 2];
-    }
     // True when the pixel is within `tolerance` of `expected` on every channel.
     bool near(int x, int y, std::uint32_t expected, int tolerance = 12) const {
         const std::uint32_t got = rgb(x, y);
@@ -105,10 +63,6 @@ public:
     int countNear(int x0, int y0, int x1, int y1, std::uint32_t colour) const {
         return (x1 - x0) * (y1 - y0) - countUnlike(x0, y0, x1, y1, colour);
     }
-
-private:
-    std::shared_ptr<platform::TexturePage> m_page;
-    std::string m_error;
 };
 
 std::string hex(std::uint32_t rgb) {

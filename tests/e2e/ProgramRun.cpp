@@ -1,0 +1,43 @@
+#include "e2e/ProgramRun.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+const std::string& programPath() {
+    static const std::string program = std::string(FLETCHWYN_BIN_DIR) + "/game/fletchwyn";
+    return program;
+}
+
+fs::path scratchFolder(const std::string& kind) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("fletchwyn-" + kind + "-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+RunResult runProgram(const std::string& args, const fs::path& out, const fs::path& err) {
+    const std::string command =
+        "'" + programPath() + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    RunResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = readText(out);
+    result.err = readText(err);
+    return result;
+}
+
+} // namespace e2e

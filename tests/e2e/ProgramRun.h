@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// Starts the built game program as a child process, as a shell would, and reads back what it
+/// wrote.
+namespace e2e {
+
+/// The game program of this build.
+const std::string& programPath();
+
+/// A folder of this test process's own in the temporary folder: fletchwyn-<kind>-<pid>.
+std::filesystem::path scratchFolder(const std::string& kind);
+
+/// The whole file as text; empty when it cannot be read.
+std::string readText(const std::filesystem::path& path);
+
+struct RunResult {
+    int exitCode = -1; // -1 when the program did not end by itself
+    std::string out;
+    std::string err;
+};
+
+/// Runs the program with `args` (quoted as the shell wants them), its standard output sent to
+/// `out` and its errors to `err`, and reads both back.
+RunResult runProgram(const std::string& args, const std::filesystem::path& out,
+                     const std::filesystem::path& err);
+
+} // namespace e2e
