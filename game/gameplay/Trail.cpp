@@ -65,6 +65,13 @@ void Trail::Update(double dt) {
     if (due) {
         time1 = 0;
     }
+    // Once a head standing still has been taken as often as the history is long, every point
+    // is that head and another refresh would build the same ribbon again.
+    const bool still = m_newPos.x == m_oldPos.x && m_newPos.y == m_oldPos.y;
+    m_stillRefreshes = still ? m_stillRefreshes + 1 : 0;
+    if (m_stillRefreshes > m_oldPosVec.size()) {
+        return;
+    }
     for (std::size_t i = m_oldPosVec.size() - 1; i > 0; --i) {
         m_oldPosVec[i] = m_oldPosVec[i - 1];
     }

@@ -54,4 +54,6 @@ private:
     // Direction of the head segment at the last refresh, for a head that has not moved.
     platform::Point m_headDir{1, 0};
     double time1 = 0;
+    // Refreshes in a row that took a head that had not moved.
+    std::size_t m_stillRefreshes = 0;
 };

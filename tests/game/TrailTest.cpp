@@ -140,6 +140,24 @@ TEST(TrailTest, StillHeadShrinksTheRibbonToNothingAfterOneRefreshPerPoint) {
     EXPECT_TRUE(allFinite(*trail));
 }
 
+TEST(TrailTest, HeadMovingAgainAfterALongRestSpreadsTheRibbonAgain) {
+    auto trail = arrowTrail(0, 0);
+    drag(*trail, 0, 0, 6, 0, 30);
+    // Long past the collapse, refreshes of the resting head leave the ribbon as it is.
+    for (int i = 0; i < 200; ++i) {
+        trail->Update(0.031);
+    }
+    ASSERT_FLOAT_EQ(drawnArea(*trail), 0);
+    const float restX = trail->Points()[0].x;
+    trail->UpdatePos(restX + 40, 0);
+    trail->Update(0.031);
+    EXPECT_FLOAT_EQ(trail->Points()[0].x, restX + 40);
+    EXPECT_FLOAT_EQ(trail->Points()[1].x, restX);
+    trail->UpdatePos(restX + 80, 0);
+    trail->Update(0.031);
+    EXPECT_GT(drawnArea(*trail), 0);
+}
+
 TEST(TrailTest, TooShortLengthStillKeepsThreePointsAndNonFiniteHeadsAreIgnored) {
     auto trail =
         std::make_shared<Trail>(nullptr, 5, 5, 4, 0xFFFFFF, 0xFFFFFF, 1.0f, 0.0f, 10.0f, 1.0f);
