@@ -101,7 +101,8 @@ TEST(SpineScreenshot, PreloaderThenTheField) {
     const fs::path logo = scratch() / "logo.png";
     const fs::path field = scratch() / "field.png";
     const RunResult run =
-        runProgram("--headless --fixed-dt --frames " + std::to_string(fieldFrame + 1) +
+        // Seeded, so that the round's first target hangs in the same place on every run.
+        runProgram("--headless --fixed-dt --seed 5 --frames " + std::to_string(fieldFrame + 1) +
                    " --screenshot " + std::to_string(makersLogoFrame) + ":'" + maker.string() +
                    "' --screenshot " + std::to_string(gameLogoFrame) + ":'" + logo.string() +
                    "' --screenshot " + std::to_string(fieldFrame) + ":'" + field.string() + "'");
@@ -141,7 +142,7 @@ TEST(SpineScreenshot, PreloaderThenTheField) {
         const Shot shot(field);
         ASSERT_TRUE(shot.ok()) << shot.error();
         EXPECT_TRUE(shot.near(10, 10, fieldSky)) << hex(shot.rgb(10, 10));
-        EXPECT_TRUE(shot.near(480, 300, fieldSky)) << hex(shot.rgb(480, 300));
+        EXPECT_TRUE(shot.near(560, 200, fieldSky)) << hex(shot.rgb(560, 200));
         EXPECT_TRUE(shot.near(480, 447, grass)) << hex(shot.rgb(480, 447));
         EXPECT_TRUE(shot.near(480, 520, soil)) << hex(shot.rgb(480, 520));
         // Between the character and the HUD's hint hand and counters, which have blue in them.
