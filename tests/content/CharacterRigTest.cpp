@@ -4,14 +4,13 @@
 // Checked on the generated files, at the level of the pack format.
 
 #include "content/GeneratedContent.h"
+#include "content/PackFiles.h"
+#include "content/PictureProbes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <set>
 #include <string>
 
 namespace content_test {
@@ -68,24 +67,6 @@ const CharacterPack kPacks[] = {
 /// Factory 1 draws three atlas pixels per skeleton unit.
 constexpr double kTextureScale = 3;
 
-json readPack(const std::string& pack) {
-    std::ifstream in(GeneratedContent::get().appDir / "skeletons" / (pack + ".json"));
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return json::parse(text, nullptr, false);
-}
-
-const json* findNamed(const json& list, const std::string& name) {
-    if (!list.is_array()) {
-        return nullptr;
-    }
-    for (const json& item : list) {
-        if (item.value("name", "") == name) {
-            return &item;
-        }
-    }
-    return nullptr;
-}
-
 bool hasBone(const json& skeleton, const std::string& bone) {
     return findNamed(skeleton["bones"], bone) != nullptr;
 }
@@ -110,7 +91,8 @@ struct Rig {
     const json* headAnimation = nullptr;
     const json* arrow = nullptr;
 
-    explicit Rig(const CharacterPack& entry) : pack(readPack(entry.pack)) {
+    explicit Rig(const CharacterPack& entry)
+        : pack(readSkeletonFile(std::string(entry.pack) + ".json")) {
         if (!pack.is_object() || !pack.contains("skeletons")) {
             return;
         }
@@ -169,7 +151,7 @@ TEST(CharacterRig, EverySkeletonPlaysADefaultAnimationItHas) {
     // Nested skeletons animate on their own only through their default animation.
     for (const CharacterPack& entry : kPacks) {
         SCOPED_TRACE(entry.pack);
-        const json pack = readPack(entry.pack);
+        const json pack = readSkeletonFile(std::string(entry.pack) + ".json");
         ASSERT_TRUE(pack.contains("skeletons"));
         for (const json& skeleton : pack["skeletons"]) {
             const std::string name = skeleton.value("defaultAnimation", "");
@@ -265,52 +247,6 @@ TEST(CharacterRig, ArrowsPointAlongXWithTheTipAheadOfTheBody) {
         EXPECT_GT(right - left, 2 * (bottom - top)) << "the arrow does not lie along +x";
         EXPECT_NEAR((top + bottom) / 2, 0, 2) << "the arrow is not level with its body";
     }
-}
-
-/// The picture's pixel at a point of its untrimmed frame; transparent outside its pixels.
-double alphaAt(const platform::Picture& picture, int fx, int fy) {
-    const int x = fx - picture.frame.x;
-    const int y = fy - picture.frame.y;
-    if (x < 0 || y < 0 || x >= picture.region.w || y >= picture.region.h) {
-        return 0;
-    }
-    const auto& pixels = picture.page->pixels();
-    const std::size_t at = (static_cast<std::size_t>(picture.region.y + y) * picture.page->width() +
-                            static_cast<std::size_t>(picture.region.x + x)) *
-                           4;
-    return pixels[at + 3] / 255.0;
-}
-
-/// What the picture's opaque pixels look like: how many of them are dark, and how many
-/// colours they use (channels quantised to 16 levels, so anti-aliasing adds few).
-struct Palette {
-    double darkShare = 0;
-    std::size_t colours = 0;
-};
-
-Palette paletteOf(const platform::Picture& picture) {
-    const auto& pixels = picture.page->pixels();
-    std::set<int> colours;
-    int dark = 0;
-    int opaque = 0;
-    for (int y = 0; y < picture.region.h; ++y) {
-        for (int x = 0; x < picture.region.w; ++x) {
-            const std::size_t at =
-                (static_cast<std::size_t>(picture.region.y + y) * picture.page->width() +
-                 static_cast<std::size_t>(picture.region.x + x)) *
-                4;
-            if (pixels[at + 3] < 250) {
-                continue;
-            }
-            ++opaque;
-            if (pixels[at] + pixels[at + 1] + pixels[at + 2] < 3 * 255 * 0.3) {
-                ++dark;
-            }
-            colours.insert((pixels[at] >> 4) << 8 | (pixels[at + 1] >> 4) << 4 |
-                           (pixels[at + 2] >> 4));
-        }
-    }
-    return {opaque > 0 ? static_cast<double>(dark) / opaque : 0, colours.size()};
 }
 
 TEST(CharacterMenuPictures, LockedAndOpenedFramesStandOnTheMenuPivot) {

@@ -5,13 +5,13 @@
 // menu pictures stand on its menu pivot.
 
 #include "content/GeneratedContent.h"
+#include "content/PackFiles.h"
+#include "content/PictureProbes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,24 +46,6 @@ const PetPack kPets[] = {
     {"NoPetAnim", {"no_pet"}, "no_pet", "look_up", 18, 45},
 };
 
-json readJson(const std::string& file) {
-    std::ifstream in(GeneratedContent::get().appDir / "skeletons" / file);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return json::parse(text, nullptr, false);
-}
-
-const json* findNamed(const json& list, const std::string& name) {
-    if (!list.is_array()) {
-        return nullptr;
-    }
-    for (const json& item : list) {
-        if (item.value("name", "") == name) {
-            return &item;
-        }
-    }
-    return nullptr;
-}
-
 std::set<std::string> skeletonNames(const json& pack) {
     std::set<std::string> names;
     if (pack.is_object() && pack.contains("skeletons")) {
@@ -77,7 +59,7 @@ std::set<std::string> skeletonNames(const json& pack) {
 TEST(PetRig, EveryPackHoldsItsPetAndWhatItNests) {
     for (const PetPack& entry : kPets) {
         SCOPED_TRACE(entry.pack);
-        const json pack = readJson(std::string(entry.pack) + ".json");
+        const json pack = readSkeletonFile(std::string(entry.pack) + ".json");
         ASSERT_TRUE(pack.is_object()) << "the pack is missing or not valid JSON";
         EXPECT_EQ(skeletonNames(pack), entry.skeletons);
         const json* pet = findNamed(pack["skeletons"], entry.skeleton);
@@ -89,15 +71,16 @@ TEST(PetRig, EveryPackHoldsItsPetAndWhatItNests) {
             EXPECT_TRUE(a->value("loop", false)) << animation << " stops after one play";
         }
     }
-    EXPECT_EQ(skeletonNames(readJson("TutorMiniSkeletonXMLData.json")),
+    EXPECT_EQ(skeletonNames(readSkeletonFile("TutorMiniSkeletonXMLData.json")),
               std::set<std::string>{"tutor_mini"});
-    EXPECT_EQ(skeletonNames(readJson("GiftmachineAnim.json")),
+    EXPECT_EQ(skeletonNames(readSkeletonFile("GiftmachineAnim.json")),
               std::set<std::string>{"giftmachine"});
-    EXPECT_EQ(skeletonNames(readJson("PresentAnim.json")), std::set<std::string>{"present_anim"});
-    EXPECT_EQ(skeletonNames(readJson("BanerHoldersAnim.json")),
+    EXPECT_EQ(skeletonNames(readSkeletonFile("PresentAnim.json")),
+              std::set<std::string>{"present_anim"});
+    EXPECT_EQ(skeletonNames(readSkeletonFile("BanerHoldersAnim.json")),
               (std::set<std::string>{"stolb1", "stolb2", "stolb3", "stolb4", "stolb5", "stolb6",
                                      "stolb7"}));
-    EXPECT_EQ(skeletonNames(readJson("Tutor1Anim.json")), std::set<std::string>{"tutor1"});
+    EXPECT_EQ(skeletonNames(readSkeletonFile("Tutor1Anim.json")), std::set<std::string>{"tutor1"});
 }
 
 /// A mark the game waits on: without it a pet, a screen or the tutorial would hang.
@@ -145,7 +128,7 @@ TEST(PetRig, MarksTheGameWaitsOnComeOncePerPlayBeforeTheEnd) {
             }
         });
         // Frame by frame at 60 per second, for one play (or one round of a loop).
-        const json pack = readJson(std::string(mark.pack) + ".json");
+        const json pack = readSkeletonFile(std::string(mark.pack) + ".json");
         const json* data = findNamed(pack["skeletons"], mark.skeleton);
         ASSERT_NE(data, nullptr);
         const json* animation = findNamed((*data)["animations"], playing);
@@ -179,7 +162,7 @@ bool neutral(const json& key) {
 
 TEST(PetRig, ThePonysLaughLeavesItsHeadAtRest) {
     // Nothing plays the head's idle again after a laugh, so "kek" ends in the setup pose.
-    const json pack = readJson("PonyAnim.json");
+    const json pack = readSkeletonFile("PonyAnim.json");
     const json* pony = findNamed(pack["skeletons"], "pony");
     ASSERT_NE(pony, nullptr);
     std::string head;
@@ -204,7 +187,7 @@ TEST(PetRig, ThePonysLaughLeavesItsHeadAtRest) {
 }
 
 TEST(PetRig, TheDaemonsPuffShowsOnlyWhileItTeleports) {
-    const json pack = readJson("DaemonAnim.json");
+    const json pack = readSkeletonFile("DaemonAnim.json");
     const json* daemon = findNamed(pack["skeletons"], "daemon");
     ASSERT_NE(daemon, nullptr);
     // The slots some animation hides at its start are effects; the others must hide them too,
@@ -229,45 +212,6 @@ TEST(PetRig, TheDaemonsPuffShowsOnlyWhileItTeleports) {
             EXPECT_EQ(shown, name.rfind("teleport", 0) == 0) << name << " and " << slot;
         }
     }
-}
-
-/// The picture's pixel at a point of its untrimmed frame; transparent outside its pixels.
-double alphaAt(const platform::Picture& picture, int fx, int fy) {
-    const int x = fx - picture.frame.x;
-    const int y = fy - picture.frame.y;
-    if (x < 0 || y < 0 || x >= picture.region.w || y >= picture.region.h) {
-        return 0;
-    }
-    const auto& pixels = picture.page->pixels();
-    const std::size_t at = (static_cast<std::size_t>(picture.region.y + y) * picture.page->width() +
-                            static_cast<std::size_t>(picture.region.x + x)) *
-                           4;
-    return pixels[at + 3] / 255.0;
-}
-
-/// The share of dark pixels among the opaque ones, and how many colours they use (channels
-/// quantised to 16 levels).
-std::pair<double, std::size_t> paletteOf(const platform::Picture& picture) {
-    const auto& pixels = picture.page->pixels();
-    std::set<int> colours;
-    int dark = 0;
-    int opaque = 0;
-    for (int y = 0; y < picture.region.h; ++y) {
-        for (int x = 0; x < picture.region.w; ++x) {
-            const std::size_t at =
-                (static_cast<std::size_t>(picture.region.y + y) * picture.page->width() +
-                 static_cast<std::size_t>(picture.region.x + x)) *
-                4;
-            if (pixels[at + 3] < 250) {
-                continue;
-            }
-            ++opaque;
-            dark += pixels[at] + pixels[at + 1] + pixels[at + 2] < 3 * 255 * 0.3 ? 1 : 0;
-            colours.insert((pixels[at] >> 4) << 8 | (pixels[at + 1] >> 4) << 4 |
-                           (pixels[at + 2] >> 4));
-        }
-    }
-    return {opaque > 0 ? static_cast<double>(dark) / opaque : 0, colours.size()};
 }
 
 TEST(PetMenuPictures, LockedAndOpenedFramesStandOnTheMenuPivot) {
@@ -312,7 +256,7 @@ TEST(PetMenuPictures, LockedAndOpenedFramesStandOnTheMenuPivot) {
         EXPECT_LT(cut, 0.1) << "the picture cuts the pet off";
 
         const auto [lockedDark, lockedColours] = paletteOf(locked);
-        const std::size_t openedColours = paletteOf(opened).second;
+        const std::size_t openedColours = paletteOf(opened).colours;
         EXPECT_GT(lockedDark, 0.85) << "the locked frame is no dark silhouette";
         EXPECT_LE(lockedColours, 24u) << "the locked frame shows more than a silhouette";
         EXPECT_GT(openedColours, 3 * lockedColours) << "the opened frame is no colour picture";
