@@ -277,14 +277,7 @@ TEST(CharacterMenuPictures, LockedAndOpenedFramesStandOnTheMenuPivot) {
         EXPECT_LE(opened.height() - feetY, 12) << "the picture reaches far below the feet";
 
         // Nothing of the character is cut off at the left or top edge of its frame.
-        double cut = 0;
-        for (int x = 0; x < opened.width(); ++x) {
-            cut = std::max(cut, alphaAt(opened, x, 0));
-        }
-        for (int y = 0; y < opened.height(); ++y) {
-            cut = std::max(cut, alphaAt(opened, 0, y));
-        }
-        EXPECT_LT(cut, 0.1) << "the picture cuts the character off";
+        EXPECT_LT(edgeAlpha(opened), 0.1) << "the picture cuts the character off";
 
         // Locked: one dark colour with a faint rim; opened: the character in full colour.
         const Palette lockedLook = paletteOf(locked);

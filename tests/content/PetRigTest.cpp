@@ -246,14 +246,7 @@ TEST(PetMenuPictures, LockedAndOpenedFramesStandOnTheMenuPivot) {
         }
         EXPECT_LT(below, 0.5) << "the pet reaches far below the ground";
 
-        double cut = 0;
-        for (int x = 0; x < opened.width(); ++x) {
-            cut = std::max(cut, alphaAt(opened, x, 0));
-        }
-        for (int y = 0; y < opened.height(); ++y) {
-            cut = std::max(cut, alphaAt(opened, 0, y));
-        }
-        EXPECT_LT(cut, 0.1) << "the picture cuts the pet off";
+        EXPECT_LT(edgeAlpha(opened), 0.1) << "the picture cuts the pet off";
 
         const auto [lockedDark, lockedColours] = paletteOf(locked);
         const std::size_t openedColours = paletteOf(opened).colours;

@@ -1,5 +1,6 @@
 #include "content/PictureProbes.h"
 
+#include <algorithm>
 #include <set>
 
 namespace content_test {
@@ -15,6 +16,17 @@ double alphaAt(const platform::Picture& picture, int fx, int fy) {
                             static_cast<std::size_t>(picture.region.x + x)) *
                            4;
     return pixels[at + 3] / 255.0;
+}
+
+double edgeAlpha(const platform::Picture& picture) {
+    double edge = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+        edge = std::max(edge, alphaAt(picture, x, 0));
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        edge = std::max(edge, alphaAt(picture, 0, y));
+    }
+    return edge;
 }
 
 Palette paletteOf(const platform::Picture& picture) {
