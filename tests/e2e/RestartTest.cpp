@@ -3,6 +3,7 @@
 // tutorial state back, and the save says it was started twice. The application object on a
 // driven host does the same with a chosen character and a best score above 0.
 
+#include "e2e/ProgramRun.h"
 #include "game/ScaffoldTestSupport.h"
 
 #include "gameplay/Game.h"
@@ -13,49 +14,31 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string program = std::string(FLETCHWYN_BIN_DIR) + "/game/fletchwyn";
-
 fs::path scratch() {
-    const fs::path dir =
-        fs::temp_directory_path() / ("fletchwyn-restart-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
-}
-
-std::string readText(const fs::path& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return e2e::scratchFolder("restart");
 }
 
 nlohmann::json readJson(const fs::path& path) {
-    return nlohmann::json::parse(readText(path), nullptr, false);
+    return nlohmann::json::parse(e2e::readText(path), nullptr, false);
 }
 
 // Runs the program headless on `data`; false when it did not end cleanly.
 ::testing::AssertionResult run(const fs::path& data, const fs::path& script, int frames,
                                const std::string& dumps) {
-    const fs::path err = scratch() / "stderr.txt";
-    const std::string command = "'" + program + "' --headless --fixed-dt --seed 5 --size 240x135" +
-                                " --frames " + std::to_string(frames) + " --data-dir '" +
-                                data.string() + "' --input '" + script.string() + "' " + dumps +
-                                " >/dev/null 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return ::testing::AssertionFailure() << readText(err);
+    const e2e::RunResult result = e2e::runProgram(
+        "--headless --fixed-dt --seed 5 --size 240x135 --frames " + std::to_string(frames) +
+            " --data-dir '" + data.string() + "' --input '" + script.string() + "' " + dumps,
+        "/dev/null", scratch() / "stderr.txt");
+    if (result.exitCode != 0) {
+        return ::testing::AssertionFailure() << result.err;
     }
     return ::testing::AssertionSuccess();
 }
