@@ -13,6 +13,8 @@
 #include "platform/display/Container.h"
 #include "platform/util/Random.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -143,39 +145,9 @@ void BM_BareWorld(benchmark::State& state) {
 BENCHMARK(BM_BareWorld)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
-// Prints the console report and, at the end, the game frame's time over the bare step's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if ((median || single) && !run.error_occurred) {
-                m_seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto bare = m_seconds.find("BM_BareWorld");
-        const auto frame = m_seconds.find("BM_GameFrame");
-        if (bare != m_seconds.end() && frame != m_seconds.end() && bare->second > 0) {
-            std::printf("ratio game frame / bare world step (median times): %.2fx\n",
-                        frame->second / bare->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RatioReporter::runMain(
+        argc, argv, {{"BM_GameFrame", "BM_BareWorld", "game frame / bare world step"}});
 }

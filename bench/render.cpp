@@ -6,7 +6,9 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 
+#include "RatioReporter.h"
 #include <SDL.h>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -196,42 +198,12 @@ BENCHMARK_CAPTURE(BM_DisplayList, accelerated, true)
     ->Repetitions(7)
     ->ReportAggregatesOnly();
 
-// Prints the console report and, at the end, the display list's time over the bare loop's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if ((median || single) && !run.error_occurred) {
-                m_seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char* kind : {"software", "accelerated"}) {
-            const auto bare = m_seconds.find(std::string("BM_BareRenderCopy/") + kind);
-            const auto list = m_seconds.find(std::string("BM_DisplayList/") + kind);
-            if (bare != m_seconds.end() && list != m_seconds.end() && bare->second > 0) {
-                std::printf("ratio display list / bare SDL_RenderCopy, %s renderer (median "
-                            "times): %.2fx\n",
-                            kind, list->second / bare->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RatioReporter::runMain(argc, argv,
+                                  {{"BM_DisplayList/software", "BM_BareRenderCopy/software",
+                                    "display list / bare SDL_RenderCopy, software renderer"},
+                                   {"BM_DisplayList/accelerated", "BM_BareRenderCopy/accelerated",
+                                    "display list / bare SDL_RenderCopy, accelerated renderer"}});
 }

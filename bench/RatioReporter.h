@@ -1,0 +1,59 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+/// The console report of a benchmark program, and after it one line per pair of benchmarks:
+/// the measured one's median real time over its baseline's, both run in the same process.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    struct Pair {
+        std::string measured; // benchmark name, e.g. "BM_GameFrame"
+        std::string baseline; // e.g. "BM_BareWorld"
+        std::string label;    // printed as "ratio <label> (median times): N.NNx"
+    };
+
+    explicit RatioReporter(std::vector<Pair> pairs) : m_pairs(std::move(pairs)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if ((median || single) && !run.error_occurred) {
+                m_seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const Pair& pair : m_pairs) {
+            const auto measured = m_seconds.find(pair.measured);
+            const auto baseline = m_seconds.find(pair.baseline);
+            if (measured != m_seconds.end() && baseline != m_seconds.end() &&
+                baseline->second > 0) {
+                std::printf("ratio %s (median times): %.2fx\n", pair.label.c_str(),
+                            measured->second / baseline->second);
+            }
+        }
+    }
+
+    /// Runs the benchmarks named on the command line and reports them with the given pairs.
+    static int runMain(int argc, char** argv, std::vector<Pair> pairs) {
+        benchmark::Initialize(&argc, argv);
+        RatioReporter reporter(std::move(pairs));
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+        return 0;
+    }
+
+private:
+    std::vector<Pair> m_pairs;
+    std::map<std::string, double> m_seconds;
+};
