@@ -101,6 +101,12 @@ void Scaffold_Mobile::LogS(std::string_view text) {
     }
 }
 
+void Scaffold_Mobile::FailS(const std::string& message) {
+    if (s_instance != nullptr) {
+        s_instance->Fail(message);
+    }
+}
+
 void Scaffold_Mobile::Fail(const std::string& message) {
     if (m_failed) {
         return;

@@ -95,6 +95,9 @@ public:
     static double GetTime() { return m_currTime / 1000.0; }
     /// Appends the text and a line break to the diagnostic log.
     static void LogS(std::string_view text);
+    /// Reports a start-up error that the game cannot run without: on the log and standard
+    /// error, then ends the program with exit code 1 (once; later reports are dropped).
+    static void FailS(const std::string& message);
 
     /// An empty container placed at the vertical offset, above the game: it reaches the
     /// runtime stage.

@@ -64,7 +64,8 @@ Game::Game()
         std::string error;
         std::unique_ptr<DataBase> table = DataBase::FromFile(env->appFolder / kTextTable, error);
         if (!table) {
-            Scaffold_Mobile::LogS(error);
+            // Without the table every text reads "<no text>": the run ends here instead.
+            Scaffold_Mobile::FailS(error);
         }
         m_texts = std::make_unique<TextManager>(std::move(table), env->storage);
         SoundManager::Init(env->sounds);

@@ -197,6 +197,27 @@ TEST_F(ScaffoldTest, MissingPreloaderPictureEndsWithItsName) {
     }
 }
 
+TEST_F(ScaffoldTest, MissingOrMalformedTextTableEndsWithItsName) {
+    for (const bool malformed : {false, true}) {
+        SCOPED_TRACE(malformed ? "malformed" : "missing");
+        m_app.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder / "app", ec);
+        const auto table = CopyAppFolder() / "texts" / "localization.xml";
+        std::filesystem::remove(table);
+        if (malformed) {
+            std::ofstream(table) << "<Workbook><Worksheet>";
+        }
+        Scaffold_Mobile& scaffold = Start();
+        ASSERT_TRUE(RunUntil([&] { return scaffold.IsGameStarted(); }));
+        EXPECT_TRUE(m_host->quitAsked());
+        EXPECT_EQ(m_host->exitCode(), 1);
+        EXPECT_TRUE(scaffold.HasFailed());
+        EXPECT_TRUE(scaffold.GetDebugLog().Contains(table.string()))
+            << scaffold.GetDebugLog().Text();
+    }
+}
+
 TEST_F(ScaffoldTest, MalformedPackIsLoggedAndLoadingCompletes) {
     const auto app = CopyAppFolder();
     std::ofstream(EmbeddedResources::PackFile(app, "DogAnim")) << "{ \"skeletons\": [ {";
