@@ -1,5 +1,6 @@
 #include "DisplayTestSupport.h"
 
+#include "platform/display/Container.h"
 #include "platform/display/Image.h"
 #include "platform/display/Mesh.h"
 #include "platform/display/Quad.h"
@@ -157,6 +158,32 @@ TEST_F(RenderSceneTest, MeshDrawsColouredTriangles) {
     mesh->setInheritsAlpha(false);
     b = draw(stage);
     EXPECT_TRUE(near(rgb(b, 100, 2), 0xFF0000, 4));
+}
+
+// A greyed character is a filter on its container: every picture and quad below it, however
+// deep (a nested skeleton's slots), comes out grey, and nothing beside it does.
+TEST_F(RenderSceneTest, ContainerFilterGreysEverythingBelowIt) {
+    Stage stage(400, 300);
+    auto greyed = std::make_shared<Container>();
+    greyed->setFilter(ColorMatrixFilter::grey());
+    auto nested = std::make_shared<Container>();
+    nested->setPosition(100, 0);
+    auto picture0 = std::make_shared<Image>(picture(solidPage(8, 8, 0xFF0000FF), {0, 0, 8, 8}));
+    picture0->setScale(4);
+    nested->addChild(picture0);
+    auto quad = std::make_shared<Quad>(32, 32, 0xFF0000);
+    quad->setPosition(0, 50);
+    nested->addChild(quad);
+    greyed->addChild(nested);
+    stage.root().addChild(greyed);
+    auto beside = std::make_shared<Quad>(32, 32, 0xFF0000);
+    beside->setPosition(200, 0);
+    stage.root().addChild(beside);
+
+    const Bitmap b = draw(stage);
+    EXPECT_TRUE(near(rgb(b, 116, 16), 0x4F4F4F, 4)) << "picture two containers down";
+    EXPECT_TRUE(near(rgb(b, 116, 66), 0x4F4F4F, 4)) << "quad two containers down";
+    EXPECT_TRUE(near(rgb(b, 216, 16), 0xFF0000)) << "sibling of the filtered container";
 }
 
 TEST_F(RenderSceneTest, ConsecutivePicturesOfOnePageAreOneDrawCall) {
