@@ -203,6 +203,31 @@ TEST(SocketTest, BytesBeforeACloseStayReadableAfterIt) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "last words");
 }
 
+// Writing to a peer that has gone must not raise SIGPIPE (which would end the process): the
+// failed send becomes one error event at the next poll.
+TEST(SocketTest, WritingToAPeerThatHasGoneIsAnErrorNotASignal) {
+    Listener listener;
+    RecordingSocket socket;
+    socket.connect("127.0.0.1", listener.port());
+    ASSERT_TRUE(pollUntil(socket, [&] { return socket.isConnected(); }));
+    const int peer = listener.accept();
+    ASSERT_GE(peer, 0);
+    ::close(peer);
+    std::this_thread::sleep_for(20ms);
+    // The first byte reaches the closed peer, which answers with a reset; the next send
+    // then fails at once.
+    const std::vector<std::uint8_t> one{'x'};
+    EXPECT_TRUE(socket.write(one));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(socket.write(one));
+    EXPECT_EQ(socket.events, "C") << "the failure waits for the next poll";
+    socket.poll();
+    EXPECT_EQ(socket.events, "CE");
+    EXPECT_NE(socket.lastError.find("cannot send to 127.0.0.1"), std::string::npos)
+        << socket.lastError;
+    EXPECT_FALSE(socket.isConnected());
+}
+
 TEST(SocketTest, HandlerThatClosesGetsNoFurtherEventsOfThatConnection) {
     Listener listener;
     RecordingSocket socket;
