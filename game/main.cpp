@@ -78,10 +78,16 @@ int main(int argc, char** argv) {
     }
     const platform::OptionsParseResult parsed = platform::parseRuntimeOptions(args);
     if (parsed.outcome == platform::OptionsParseResult::Outcome::Help) {
-        std::cout << parsed.message << "  " << appDirFlag
-                  << " DIR     the application folder (textures, preloader, skeletons, sounds)\n"
-                  << "  --dump FRAME:PATH  write the game's state as JSON at the end of that frame"
-                     " (repeatable)\n";
+        // The game's own flags join the runtime's list, before its closing sentence.
+        const std::string gameFlags =
+            std::string("  ") + appDirFlag +
+            " DIR         the application folder (textures, preloader, skeletons, sounds)\n"
+            "  --dump FRAME:PATH     write the game's state as JSON at the end of that frame\n"
+            "                        (repeatable)\n";
+        std::string help = parsed.message;
+        const std::size_t closing = help.find("\nA bad command line");
+        help.insert(closing == std::string::npos ? help.size() : closing, gameFlags);
+        std::cout << help;
         return 0;
     }
     if (parsed.outcome == platform::OptionsParseResult::Outcome::Error) {
