@@ -64,6 +64,19 @@ const Pet PETS[] = {
     {"monstr", "pet_monstr", "look_up"},
 };
 
+// The framed cell of a rig on a page, with the ground line its feet stand on.
+void rigCellFrame(SheetPage& page, float x, float y, float w, float h) {
+    page.quad(x + 3, y + 3, w - 6, h - 6, 0xF4F7FA);
+    page.quad(x + 3, y + h - 66, w - 6, 2, 0x9AA8B5);
+}
+
+// A rig cell's two labels under the ground line: its id and name, then its skeleton name.
+void rigCellLabels(SheetPage& page, float x, float y, float w, float h, const std::string& title,
+                   const std::string& skeleton) {
+    page.label(title, x + w / 2, y + h - 60, w - 12, 22);
+    page.label(skeleton, x + w / 2, y + h - 30, w - 12, 15, 0x5A6B7A);
+}
+
 std::unique_ptr<SheetPage> charactersPage(const SheetContent& c) {
     constexpr int COLS = 8;
     constexpr float CELL_W = 240;
@@ -75,13 +88,11 @@ std::unique_ptr<SheetPage> charactersPage(const SheetContent& c) {
         const Character& ch = CHARACTERS[id];
         const float x = static_cast<float>(id % COLS) * CELL_W;
         const float y = 50 + static_cast<float>(id / COLS) * CELL_H;
-        page->quad(x + 3, y + 3, CELL_W - 6, CELL_H - 6, 0xF4F7FA);
-        page->quad(x + 3, y + CELL_H - 66, CELL_W - 6, 2, 0x9AA8B5);
+        rigCellFrame(*page, x, y, CELL_W, CELL_H);
         page->skeleton(1, ch.skeleton, "idle", x + CELL_W * 0.4f, y + CELL_H - 66, 1.5f);
         page->skeleton(1, std::string(ch.skeleton) + "_arrow", "", x + CELL_W * 0.5f, y + 24, 1.0f);
-        page->label(std::to_string(id) + "  " + c.english(ch.textKey), x + CELL_W / 2,
-                    y + CELL_H - 60, CELL_W - 12, 22);
-        page->label(ch.skeleton, x + CELL_W / 2, y + CELL_H - 30, CELL_W - 12, 15, 0x5A6B7A);
+        rigCellLabels(*page, x, y, CELL_W, CELL_H,
+                      std::to_string(id) + "  " + c.english(ch.textKey), ch.skeleton);
     }
     return page;
 }
@@ -97,12 +108,10 @@ std::unique_ptr<SheetPage> petsPage(const SheetContent& c) {
         const Pet& p = PETS[id];
         const float x = static_cast<float>(id % COLS) * CELL_W;
         const float y = 50 + static_cast<float>(id / COLS) * CELL_H;
-        page->quad(x + 3, y + 3, CELL_W - 6, CELL_H - 6, 0xF4F7FA);
-        page->quad(x + 3, y + CELL_H - 66, CELL_W - 6, 2, 0x9AA8B5);
+        rigCellFrame(*page, x, y, CELL_W, CELL_H);
         page->skeleton(1, p.skeleton, p.idle, x + CELL_W / 2, y + CELL_H - 66, 1.5f);
-        page->label(std::to_string(id) + "  " + c.english(p.textKey), x + CELL_W / 2,
-                    y + CELL_H - 60, CELL_W - 12, 22);
-        page->label(p.skeleton, x + CELL_W / 2, y + CELL_H - 30, CELL_W - 12, 15, 0x5A6B7A);
+        rigCellLabels(*page, x, y, CELL_W, CELL_H, std::to_string(id) + "  " + c.english(p.textKey),
+                      p.skeleton);
     }
     return page;
 }

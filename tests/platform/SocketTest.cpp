@@ -89,6 +89,15 @@ template <typename Done> bool pollUntil(TcpClientSocket& socket, Done done) {
     return true;
 }
 
+// Connects `socket` to `listener` and accepts the peer's end; -1 when either side failed.
+int connectPeer(Listener& listener, TcpClientSocket& socket) {
+    socket.connect("127.0.0.1", listener.port());
+    if (!pollUntil(socket, [&] { return socket.isConnected(); })) {
+        return -1;
+    }
+    return listener.accept();
+}
+
 std::vector<std::uint8_t> pattern(std::size_t size) {
     std::vector<std::uint8_t> bytes(size);
     for (std::size_t i = 0; i < size; ++i) {
@@ -131,9 +140,7 @@ TEST(SocketTest, ConnectsAndExchangesBytesOnlyFromPoll) {
 TEST(SocketTest, BigWriteToASlowReaderKeepsItsTailAndArrivesWhole) {
     Listener listener;
     RecordingSocket socket;
-    socket.connect("127.0.0.1", listener.port());
-    ASSERT_TRUE(pollUntil(socket, [&] { return socket.isConnected(); }));
-    const int peer = listener.accept();
+    const int peer = connectPeer(listener, socket);
     ASSERT_GE(peer, 0);
 
     const auto sent = pattern(48 * 1024 * 1024);
@@ -161,9 +168,7 @@ TEST(SocketTest, BigWriteToASlowReaderKeepsItsTailAndArrivesWhole) {
 TEST(SocketTest, PeerClosingRightAfterSendingLosesNothing) {
     Listener listener;
     RecordingSocket socket;
-    socket.connect("127.0.0.1", listener.port());
-    ASSERT_TRUE(pollUntil(socket, [&] { return socket.isConnected(); }));
-    const int peer = listener.accept();
+    const int peer = connectPeer(listener, socket);
     ASSERT_GE(peer, 0);
     const auto sent = pattern(3 * 1024 * 1024 + 17);
     std::size_t done = 0;
@@ -192,9 +197,8 @@ TEST(SocketTest, BytesBeforeACloseStayReadableAfterIt) {
         void onData() override { events += 'D'; }
         void onClose() override { events += 'X'; }
     } socket;
-    socket.connect("127.0.0.1", listener.port());
-    ASSERT_TRUE(pollUntil(socket, [&] { return socket.isConnected(); }));
-    const int peer = listener.accept();
+    const int peer = connectPeer(listener, socket);
+    ASSERT_GE(peer, 0);
     ASSERT_EQ(::send(peer, "last words", 10, 0), 10);
     ::close(peer);
     ASSERT_TRUE(pollUntil(socket, [&] { return !socket.isConnected(); }));
@@ -208,9 +212,7 @@ TEST(SocketTest, BytesBeforeACloseStayReadableAfterIt) {
 TEST(SocketTest, WritingToAPeerThatHasGoneIsAnErrorNotASignal) {
     Listener listener;
     RecordingSocket socket;
-    socket.connect("127.0.0.1", listener.port());
-    ASSERT_TRUE(pollUntil(socket, [&] { return socket.isConnected(); }));
-    const int peer = listener.accept();
+    const int peer = connectPeer(listener, socket);
     ASSERT_GE(peer, 0);
     ::close(peer);
     std::this_thread::sleep_for(20ms);
@@ -232,9 +234,8 @@ TEST(SocketTest, HandlerThatClosesGetsNoFurtherEventsOfThatConnection) {
     Listener listener;
     RecordingSocket socket;
     socket.closeOnData = true;
-    socket.connect("127.0.0.1", listener.port());
-    ASSERT_TRUE(pollUntil(socket, [&] { return socket.isConnected(); }));
-    const int peer = listener.accept();
+    const int peer = connectPeer(listener, socket);
+    ASSERT_GE(peer, 0);
     ASSERT_EQ(::send(peer, "bye", 3, 0), 3);
     ::close(peer);
     std::this_thread::sleep_for(50ms); // data and close are both waiting for one poll
