@@ -14,6 +14,9 @@ struct Bitmap {
     bool empty() const { return width <= 0 || height <= 0; }
     /// The pixel at (x, y) as 0xRRGGBBAA; 0 outside the bitmap.
     std::uint32_t pixel(int x, int y) const;
+    /// A copy of the `w` x `h` rectangle at (x, y), cut to the bitmap's bounds; empty when
+    /// nothing of it lies inside.
+    Bitmap region(int x, int y, int w, int h) const;
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "DisplayTestSupport.h"
+#include "support/JpegFacts.h"
 
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"
@@ -16,6 +17,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace platform;
 using displaytest::picture;
@@ -299,5 +302,18 @@ TEST_F(RenderSceneTest, WritesPngAndJpeg) {
     EXPECT_FALSE(savePng(broken, (dir / "b.png").string(), &error));
     EXPECT_NE(error.find("b.png"), std::string::npos);
     EXPECT_FALSE(saveJpeg(b, (dir / "missing" / "c.jpg").string(), 80, &error));
+
+    // Encoding into memory gives the bytes a file write gives, at the quality asked for.
+    std::string bytes;
+    ASSERT_TRUE(encodeJpeg(b, 80, bytes, &error)) << error;
+    ASSERT_TRUE(saveJpeg(b, (dir / "d.jpg").string(), 80, &error)) << error;
+    std::ifstream written(dir / "d.jpg", std::ios::binary);
+    EXPECT_EQ(bytes, std::string(std::istreambuf_iterator<char>(written), {}));
+    const jpegfacts::Facts facts = jpegfacts::read(bytes);
+    EXPECT_EQ(facts.width, 4);
+    EXPECT_EQ(facts.height, 2);
+    EXPECT_EQ(facts.quality, 80);
+    EXPECT_FALSE(encodeJpeg(broken, 80, bytes, &error));
+    EXPECT_TRUE(bytes.empty());
     std::filesystem::remove_all(dir);
 }
