@@ -22,4 +22,6 @@ struct AppEnvironment {
     std::filesystem::path appFolder;
     /// The diagnostic log also goes to standard error.
     bool logToStderr = false;
+    /// The device's documents folder, where shared pictures are written (made when needed).
+    std::filesystem::path documentsFolder;
 };

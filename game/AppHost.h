@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/Bitmap.h"
+
 #include <functional>
 
 namespace platform {
@@ -27,6 +29,9 @@ public:
     virtual void setFrameRate(int framesPerSecond) = 0;
     /// Draws the stage into this frame's picture.
     virtual void render() = 0;
+    /// Draws the whole stage once, fitted as the frame is, into a new picture of the
+    /// screen's present size in pixels cleared opaque black; empty when it cannot be drawn.
+    virtual platform::Bitmap renderPicture() = 0;
     /// Ends the application after the current frame with `exitCode`.
     virtual void quit(int exitCode) = 0;
 

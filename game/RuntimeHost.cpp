@@ -1,6 +1,8 @@
 #include "RuntimeHost.h"
 
 #include "platform/app/Runtime.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
 
 platform::Stage& RuntimeHost::stage() {
     return m_runtime.stage();
@@ -24,6 +26,11 @@ void RuntimeHost::setFrameRate(int framesPerSecond) {
 
 void RuntimeHost::render() {
     m_runtime.render();
+}
+
+platform::Bitmap RuntimeHost::renderPicture() {
+    platform::Stage& stage = m_runtime.stage();
+    return m_runtime.renderer().renderToBitmap(stage, stage.windowWidth(), stage.windowHeight());
 }
 
 void RuntimeHost::quit(int exitCode) {

@@ -17,6 +17,7 @@ public:
     double milliseconds() const override;
     void setFrameRate(int framesPerSecond) override;
     void render() override;
+    platform::Bitmap renderPicture() override;
     void quit(int exitCode) override;
     void addFrameHandler(Handler handler) override;
     void addActivateHandler(Handler handler) override;

@@ -112,8 +112,9 @@ int main(int argc, char** argv) {
         platform::ServiceSet services = platform::ServiceSet::desktop(storage, &runtime.stage());
         const auto sounds = platform::openSoundEffects(appDir / "sounds", !parsed.options.headless);
         RuntimeHost host(runtime);
-        Scaffold_Mobile application(
-            AppEnvironment{host, storage, services, *sounds, appDir, parsed.options.log});
+        Scaffold_Mobile application(AppEnvironment{host, storage, services, *sounds, appDir,
+                                                   parsed.options.log,
+                                                   storage.folder() / "documents"});
         // After the application's own frame handler: the state at the end of the frame.
         runtime.addFrameHandler([&runtime, &dump] {
             std::string dumpError;

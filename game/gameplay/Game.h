@@ -7,6 +7,7 @@
 #include "gameplay/UnlockTables.h"
 #include "gameplay/Wallet.h"
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/DisplayObject.h"
 
@@ -385,6 +386,17 @@ public:
     static int GetOnlineGames() { return m_onlineGamesPlayed; }
     static void IncOnlineGames() { ++m_onlineGamesPlayed; }
 
+    // Share pictures (`GameSharePictures.cpp`).
+    /// Builds the square share picture: the field corner that frames the character, drawn
+    /// from one render of the whole stage with the round's score on the share symbol; an
+    /// empty picture (and a log line) when the stage cannot be drawn.
+    void UpdateCharScreen();
+    /// The picture of the last `UpdateCharScreen`; empty before the first.
+    const platform::Bitmap& GetShareIcon() const { return m_shareIcon; }
+    /// A new picture of the whole stage at the screen's size in pixels; empty (and a log
+    /// line) when the stage cannot be drawn.
+    platform::Bitmap GetScreenshoot() const;
+
     /// The physics world; characters, arrows and targets make their bodies in it.
     static std::unique_ptr<b2World> m_world;
     static bool m_ignoreTap;
@@ -463,4 +475,5 @@ private:
     bool m_inTutorial = true;
     bool m_loginNotificationShown = false;
     bool m_presentNotificationShown = false;
+    platform::Bitmap m_shareIcon;
 };

@@ -29,7 +29,9 @@ void PlainButton::OnTouch(platform::TouchEvent& event) {
     if (!m_face->localBounds().contains(at)) {
         return;
     }
-    SoundManager::PlayButtonUp();
+    if (m_releaseSound) {
+        SoundManager::PlayButtonUp();
+    }
     // The action may close the screen holding this button, which disposes it: copy it first.
     const Action action = m_onTriggered;
     if (action) {

@@ -21,6 +21,8 @@ public:
     void SetOnBegan(Action action) { m_onBegan = std::move(action); }
     /// Runs when a touch that began on the button ends over it, after the release sound.
     void SetOnTriggered(Action action) { m_onTriggered = std::move(action); }
+    /// Off for an action that plays the release sound itself.
+    void SetReleaseSound(bool play) { m_releaseSound = play; }
     platform::TextField& Label() { return *m_label; }
 
 private:
@@ -30,6 +32,7 @@ private:
     platform::TextFieldPtr m_label;
     Action m_onBegan;
     Action m_onTriggered;
+    bool m_releaseSound = true;
 };
 
 using PlainButtonPtr = std::shared_ptr<PlainButton>;

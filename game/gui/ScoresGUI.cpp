@@ -1,8 +1,12 @@
 #include "gui/ScoresGUI.h"
 
 #include "Scaffold_Mobile.h"
+#include "TextLocalized/TextManager.h"
+#include "gameplay/Consts.h"
 #include "gameplay/Game.h"
 #include "gui/MultiplayerGUI.h"
+#include "gui/SharePicture.h"
+#include "sounds/SoundManager.h"
 
 #include <string>
 
@@ -15,6 +19,12 @@ ScoresGUI::ScoresGUI() : PlaceholderGUI("Scores") {
         }
         Die();
     });
+    // Stands in for the share button: the screen stays out of the picture.
+    AddButton("Share", SHARE_BUTTON_X, height * 0.7f, [this] {
+        GetContainer().setVisible(false);
+        ShareScore();
+        GetContainer().setVisible(true);
+    })->SetReleaseSound(false);
 }
 
 void ScoresGUI::Update(double dt) {
@@ -41,4 +51,18 @@ void ScoresGUI::OnButton() {
     if (MultiplayerGUI::IsInOnlineGame() && Game::Self() != nullptr) {
         Game::Self()->CreateMenu(Game::MENU_MULTIPLAYER);
     }
+}
+
+std::string ScoresGUI::GetShareText(int score, int topScore) {
+    return std::to_string(score) + " " + TextManager::getText("in") + " #Fletchwyn. " +
+           TextManager::getText("my_top_is") + " " + std::to_string(topScore);
+}
+
+void ScoresGUI::ShareScore() {
+    if (Game* game = Game::Self()) {
+        game->UpdateCharScreen();
+        SharePicture::WriteAndShare(game->GetShareIcon(), Consts::SHARE_ICON_NAME,
+                                    GetShareText(game->GetCurrScore(), game->GetTopScore()));
+    }
+    SoundManager::PlayButtonUp();
 }

@@ -10,6 +10,7 @@
 #include "platform/audio/FakeSoundEffects.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Viewport.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "platform/services/FakeGamesService.h"
 #include "platform/services/FakePushService.h"
 #include "platform/services/FakeRewardedVideo.h"
@@ -43,6 +44,18 @@ public:
     double milliseconds() const override { return m_ms; }
     void setFrameRate(int framesPerSecond) override { m_frameRate = framesPerSecond; }
     void render() override { ++m_renders; }
+    /// Real pixels from a software renderer, at the window's present size; none while
+    /// `SetPicturesFail` holds.
+    platform::Bitmap renderPicture() override {
+        if (m_picturesFail) {
+            return {};
+        }
+        if (!m_pictures) {
+            m_pictures = std::make_unique<platform::OffscreenRenderer>();
+        }
+        return m_pictures->renderToBitmap(m_stage, m_stage.windowWidth(), m_stage.windowHeight());
+    }
+    void SetPicturesFail(bool fail) { m_picturesFail = fail; }
     void quit(int exitCode) override {
         m_quit = true;
         m_exitCode = std::max(m_exitCode, exitCode);
@@ -103,6 +116,8 @@ private:
     std::vector<Handler> m_deactivate;
     std::vector<KeyHandler> m_keys;
     std::vector<Handler> m_contextLost;
+    std::unique_ptr<platform::OffscreenRenderer> m_pictures;
+    bool m_picturesFail = false;
 };
 
 /// The generated application folder of the build.
@@ -131,8 +146,8 @@ protected:
     /// Starts the application object on a screen of that size.
     Scaffold_Mobile& Start(int screenWidth = 960, int screenHeight = 540) {
         m_host = std::make_unique<FakeHost>(screenWidth, screenHeight);
-        m_app = std::make_unique<Scaffold_Mobile>(
-            AppEnvironment{*m_host, *m_storage, m_services.set, m_sounds, m_appFolder, false});
+        m_app = std::make_unique<Scaffold_Mobile>(AppEnvironment{
+            *m_host, *m_storage, m_services.set, m_sounds, m_appFolder, false, DocumentsFolder()});
         return *m_app;
     }
 
@@ -152,6 +167,9 @@ protected:
             return m_app->IsGameCreated() && !m_app->IsPreloaderShown();
         })) << m_app->GetDebugLog().Text();
     }
+
+    /// Where the application writes its shared pictures.
+    std::filesystem::path DocumentsFolder() const { return m_folder / "documents"; }
 
     /// Copies the generated application folder into the test's folder (to break it).
     std::filesystem::path CopyAppFolder() {

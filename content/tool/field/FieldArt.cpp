@@ -8,6 +8,7 @@ std::vector<ArtPicture> makeFieldPictures() {
     addArrowPictures(out);
     addCoinPictures(out);
     addHudPictures(out);
+    addSharePictures(out);
     addParticlePictures(out);
     return out;
 }

@@ -18,6 +18,8 @@ void addArrowPictures(std::vector<ArtPicture>& out);
 void addCoinPictures(std::vector<ArtPicture>& out);
 /// HUD backgrounds, timer bars and buttons.
 void addHudPictures(std::vector<ArtPicture>& out);
+/// The share symbol's picture: a ribbon for the score along its lower edge.
+void addSharePictures(std::vector<ArtPicture>& out);
 /// Hit effects, flight particles and pet effects.
 void addParticlePictures(std::vector<ArtPicture>& out);
 
