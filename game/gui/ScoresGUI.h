@@ -21,12 +21,13 @@ public:
     /// share-icon file and, while the games service is usable, shared with the score text;
     /// the release sound plays in every case.
     static void ShareScore();
-    /// The share text: score, "in", "#Fletchwyn.", "my_top_is" and the best score.
-    static std::string GetShareText(int score, int topScore);
 
 protected:
     void OnButton() override;
 
 private:
+    /// The share text: score, "in", "#Fletchwyn.", "my_top_is" and the best score.
+    static std::string GetShareText(int score, int topScore);
+
     bool m_shown = false;
 };

@@ -11,13 +11,13 @@
 
 bool SharePicture::WriteAndShare(const platform::Bitmap& picture, const std::string& fileName,
                                  const std::string& text) {
+    // Whoever failed to draw the picture has logged why.
+    if (picture.empty()) {
+        return false;
+    }
     const AppEnvironment* env = Scaffold_Mobile::Environment();
     if (env == nullptr || env->documentsFolder.empty()) {
         Scaffold_Mobile::LogS("share: no documents folder; " + fileName + " not written");
-        return false;
-    }
-    if (picture.empty()) {
-        Scaffold_Mobile::LogS("share: no picture; " + fileName + " not written");
         return false;
     }
     std::string bytes;

@@ -241,6 +241,7 @@ TEST_F(SharePicturesTest, AFailedRenderGivesAnEmptyPictureAndSharesNothing) {
     EXPECT_TRUE(Shares().empty());
     EXPECT_TRUE(app.GetDebugLog().Contains("share picture: the stage could not be drawn"))
         << app.GetDebugLog().Text();
+    EXPECT_FALSE(app.GetDebugLog().Contains("share: ")) << "one line for the one failure";
 }
 
 TEST_F(SharePicturesTest, BuildingShareWritesTheWholeScreenWithoutItsOwnControls) {
