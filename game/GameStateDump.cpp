@@ -1,5 +1,6 @@
 #include "GameStateDump.h"
 
+#include "PetStateDump.h"
 #include "gameplay/Game.h"
 
 #include <nlohmann/json.hpp>
@@ -83,6 +84,7 @@ std::string GameStateDump::ToJson(const Game* game) {
               "character", "pet", "arrows", "targets", "shootingAllowed", "inAim"}) {
             state[key] = nullptr;
         }
+        AddPetStateFields(state, nullptr);
         return state.dump();
     }
     if (game->GetMode() == Game::BUILDING_MODE) {
@@ -102,5 +104,6 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["targets"] = game->GetLiveTargetCount();
     state["shootingAllowed"] = game->GetCanShoot();
     state["inAim"] = game->IsPlayerInAim();
+    AddPetStateFields(state, game);
     return state.dump();
 }

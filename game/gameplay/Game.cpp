@@ -11,6 +11,7 @@
 #include "gameplay/GameCamera.h"
 #include "gameplay/GameFieldHooks.h"
 #include "gameplay/GameRoundHooks.h"
+#include "gameplay/Pets/BasePet.h"
 #include "gameplay/PhysObject.h"
 #include "gameplay/Players/BasePlayer.h"
 #include "gameplay/RoundTargets.h"

@@ -21,6 +21,7 @@
 #include <vector>
 
 class BaseGUI;
+class BasePet;
 class BasePlayer;
 class BuildingGUI;
 class City;
@@ -120,7 +121,7 @@ public:
     /// and its seat grid, hooks the touch handler on `root` and starts the first local round.
     void init(platform::Container& root);
     /// The frame, in its fixed order: sound; network; one world step; the local character;
-    /// the field objects; the open screens; a new target if asked; the coins of the shot
+    /// the pet; the field objects; the open screens; a new target if asked; the coins of the shot
     /// shown; in the field mode the pending touch and the hit window; localised texts.
     void Update(double dt);
 
@@ -137,6 +138,8 @@ public:
     SeatGrid* GetSeatGrid() const { return m_seatGrid.get(); }
     /// The local character; none in the building mode.
     BasePlayer* GetPlayer() const { return m_player.get(); }
+    /// The local pet; none for no pet and in the building mode.
+    BasePet* GetPet() const { return m_pet.get(); }
     /// Whether the local character is aiming.
     bool IsPlayerInAim() const;
     /// The live arrows and targets on the field.
@@ -247,8 +250,8 @@ public:
     void NewOnlineTarget(platform::Point pos, double ringHeight, double corePrc);
     /// Where the current target is, for the arrows' miss test; without a target x is 250 and
     /// y and height are the last target's (0 and 1 before any).
-    double GetCurrTargetX();
-    double GetCurrTargetY();
+    double GetCurrTargetX() const;
+    double GetCurrTargetY() const;
     double GetCurrTargetHeight() const;
     /// The live normal target, or none.
     Target* GetCurrTarget() const;
@@ -410,6 +413,8 @@ private:
     void FreeClosedGUIs();
     // The local character and pet.
     void MakeActors(int playMode);
+    /// Places the pet of the played pet id; only the real pets (2 to 10) are placed.
+    void MakePet();
     void DestroyActors();
     void UpdateActors(double dt);
     void SetPlayerInAim(bool aim, bool shoot);
@@ -446,6 +451,7 @@ private:
     int m_mode = GAME_MODE;
     int m_playMode = LOCAL_PLAY;
     std::unique_ptr<BasePlayer> m_player;
+    std::unique_ptr<BasePet> m_pet;
     int m_playedSkin = NO_CHARACTER;
     int m_playedPetSkin = 0;
 

@@ -3,6 +3,7 @@
 #include "Scaffold_Mobile.h"
 #include "gameplay/Arrow.h"
 #include "gameplay/Consts.h"
+#include "gameplay/Pets/BasePet.h"
 #include "gameplay/Players/BasePlayer.h"
 #include "gameplay/Target.h"
 #include "gui/MultiplayerGUI.h"
@@ -25,6 +26,7 @@ void Game::MakeActors(int playMode) {
     } else {
         m_playedPetSkin = m_skins.GetPetSkin();
     }
+    MakePet();
 
     int skin = m_skins.GetPlayerSkin();
     if (m_skins.IsRandomSkinChosen()) {
@@ -43,10 +45,32 @@ void Game::MakeActors(int playMode) {
     m_player->CreateForGame();
 }
 
+void Game::MakePet() {
+    const int id = m_playedPetSkin;
+    if (id == SkinChoice::NO_PET_SKIN) {
+        if (m_skins.IsRandomPetChosen()) {
+            Scaffold_Mobile::LogS("random pet: no pet of the player's own to pick, none placed");
+        }
+        return;
+    }
+    if (id < SkinChoice::FIRST_REAL_PET || id >= BasePet::TOTAL_SKINS) {
+        // Only a real pet goes on the field; the menu entries and unknown ids place none.
+        Scaffold_Mobile::LogS("pet id " + std::to_string(id) + " is no pet to play, none placed");
+        m_playedPetSkin = SkinChoice::NO_PET_SKIN;
+        return;
+    }
+    m_pet = BasePet::CreatePet(id);
+    m_pet->CreateForGame();
+}
+
 void Game::DestroyActors() {
     if (m_player) {
         m_player->Destroy();
         m_player.reset();
+    }
+    if (m_pet) {
+        m_pet->Destroy();
+        m_pet.reset();
     }
     m_playedSkin = NO_CHARACTER;
     m_playedPetSkin = SkinChoice::NO_PET_SKIN;
@@ -56,6 +80,10 @@ void Game::UpdateActors(double dt) {
     if (m_player) {
         m_player->BaseUpdate(dt);
         m_player->Update(dt);
+    }
+    if (m_pet) {
+        m_pet->BaseUpdate(dt);
+        m_pet->Update(dt);
     }
 }
 

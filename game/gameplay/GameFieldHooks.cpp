@@ -1,6 +1,7 @@
 #include "gameplay/GameFieldHooks.h"
 
 #include "gameplay/Game.h"
+#include "gameplay/Pets/BasePet.h"
 #include "gui/IngameGUI.h"
 #include "gui/MultiplayerGUI.h"
 #include "network/Net.h"
@@ -42,8 +43,11 @@ void GameFieldHooks::NeedNewTarget() {
 }
 
 void GameFieldHooks::OnTargetDestroyed(Target& target) {
-    // The field has no pets yet: nobody holds on to a target.
-    static_cast<void>(target);
+    if (Game* game = Game::Self()) {
+        if (BasePet* pet = game->GetPet()) {
+            pet->OnTargetDestroyed(target);
+        }
+    }
 }
 
 void GameFieldHooks::DestroyAllArrows(bool all) {

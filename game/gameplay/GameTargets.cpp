@@ -20,11 +20,11 @@ void Game::NewOnlineTarget(platform::Point pos, double ringHeight, double corePr
     m_targets->NewOnlineTarget(pos, ringHeight, corePrc);
 }
 
-double Game::GetCurrTargetX() {
+double Game::GetCurrTargetX() const {
     return m_targets->GetCurrTargetX();
 }
 
-double Game::GetCurrTargetY() {
+double Game::GetCurrTargetY() const {
     return m_targets->GetCurrTargetY();
 }
 

@@ -1,0 +1,7 @@
+#include "gameplay/Pets/Monstr.h"
+
+#include "gameplay/Pets/PetRoster.h"
+
+Monstr::Monstr() {
+    Apply(PetRoster::Get(MONSTR_SKIN));
+}

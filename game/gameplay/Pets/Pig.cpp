@@ -1,0 +1,7 @@
+#include "gameplay/Pets/Pig.h"
+
+#include "gameplay/Pets/PetRoster.h"
+
+Pig::Pig() {
+    Apply(PetRoster::Get(PIG_SKIN));
+}
