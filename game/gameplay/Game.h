@@ -140,6 +140,9 @@ public:
     BasePlayer* GetPlayer() const { return m_player.get(); }
     /// The local pet; none for no pet and in the building mode.
     BasePet* GetPet() const { return m_pet.get(); }
+    /// Makes `pet` the local pet in place of the current one, which is destroyed; tests put a
+    /// probe on the field this way.
+    void SetPet(std::unique_ptr<BasePet> pet);
     /// Whether the local character is aiming.
     bool IsPlayerInAim() const;
     /// The live arrows and targets on the field.

@@ -63,6 +63,13 @@ void Game::MakePet() {
     m_pet->CreateForGame();
 }
 
+void Game::SetPet(std::unique_ptr<BasePet> pet) {
+    if (m_pet) {
+        m_pet->Destroy();
+    }
+    m_pet = std::move(pet);
+}
+
 void Game::DestroyActors() {
     if (m_player) {
         m_player->Destroy();
