@@ -6,8 +6,8 @@
 #include "gameplay/BaseGameObject.h"
 #include "gameplay/Pets/Cat.h"
 #include "gameplay/Pets/Ulitka.h"
-#include "gameplay/Target.h"
 #include "gameplay/States/State.h"
+#include "gameplay/Target.h"
 
 #include <map>
 #include <string>

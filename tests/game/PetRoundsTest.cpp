@@ -1,0 +1,60 @@
+// Scripted local rounds with each real pet on the field, with trips to the building mode:
+// some 10,000 whole application frames that the sanitizer build plays too.
+
+#include "PetTestField.h"
+
+#include "gameplay/Pets/PetRoster.h"
+
+#include <typeinfo>
+
+namespace {
+
+class PetRounds : public PetTestField {
+protected:
+    void SetUp() override {
+        PetTestField::SetUp();
+        BasePet::SetHooks(nullptr);
+        TheGame().SetTutorialShown();
+    }
+    /// Holds the finger on the field until the bow shoots by itself straight up.
+    void ShootUp() {
+        m_host->stage().queueStageTouch(platform::TouchPhase::Began, 700, 200, 1);
+        Frames(70);
+        m_host->stage().queueStageTouch(platform::TouchPhase::Ended, 700, 200, 1);
+        Frames(1);
+    }
+    /// The pet stands on the ground line inside the field.
+    void ExpectOnTheGround(const BasePet& pet) {
+        ASSERT_NE(pet.GetArmature(), nullptr);
+        EXPECT_FLOAT_EQ(pet.GetArmature()->display()->y(), BasePet::Y_POS);
+        EXPECT_GE(pet.GetPosX(), 0);
+        EXPECT_LE(pet.GetPosX(), 960);
+    }
+};
+
+} // namespace
+
+TEST_F(PetRounds, EveryRealPetPlaysRoundsAndBuildingTrips) {
+    Game& game = TheGame();
+    for (int id = BasePet::DOG_SKIN; id < BasePet::TOTAL_SKINS; ++id) {
+        SCOPED_TRACE(PetRoster::Get(id).className);
+        game.OpenPet(id);
+        game.SelectPet(id);
+        for (int round = 0; round < 2; ++round) {
+            game.GameMode_(Game::LOCAL_PLAY);
+            ASSERT_NE(game.GetPet(), nullptr);
+            EXPECT_EQ(game.GetPet()->GetArmatureName(), PetRoster::Get(id).armatureName);
+            Frames(150);
+            ExpectOnTheGround(*game.GetPet());
+            ShootUp();
+            Frames(240); // the arrow falls back as a miss
+            EXPECT_TRUE(game.GetInEndGame());
+            ExpectOnTheGround(*game.GetPet());
+            game.BuildingMode();
+            EXPECT_EQ(game.GetPet(), nullptr);
+            Frames(95);
+        }
+    }
+    game.GameMode_(Game::LOCAL_PLAY);
+    EXPECT_NE(game.GetPet(), nullptr);
+}
