@@ -94,8 +94,8 @@ TEST(ArrowShotScreenshot, CharacterAtFullAimThenTheArrowWithItsTrailInFlight) {
     const e2e::RunResult run = e2e::runProgram(args.str(), "/dev/null", dir / "err.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    const auto aimState = nlohmann::json::parse(readText(dir / "aim.json"), nullptr, false);
-    const auto flightState = nlohmann::json::parse(readText(dir / "flight.json"), nullptr, false);
+    const auto aimState = e2e::readJson(dir / "aim.json");
+    const auto flightState = e2e::readJson(dir / "flight.json");
     ASSERT_FALSE(aimState.is_discarded());
     ASSERT_FALSE(flightState.is_discarded());
     EXPECT_EQ(aimState["inAim"], true);

@@ -22,10 +22,6 @@ fs::path scratch() {
     return e2e::scratchFolder("pet");
 }
 
-nlohmann::json readDump(const fs::path& path) {
-    return nlohmann::json::parse(e2e::readText(path), nullptr, false);
-}
-
 /// A stored save of a player past the tutorial whose pet entry is `petSkinId` (JSON text)
 /// with `openedPets` opened; every other value falls back to a first run's.
 fs::path writeSave(const std::string& name, const std::string& petSkinId,
@@ -63,7 +59,7 @@ TEST(PetHeadless, StoredPetWalksUnderTheTargetLeavesForBuildingAndComesBackNew) 
                         "/dev/null", dir / "walk-stderr.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    const nlohmann::json atWalk = readDump(walked);
+    const nlohmann::json atWalk = e2e::readJson(walked);
     const nlohmann::json& pet = atWalk["petOnField"];
     ASSERT_TRUE(pet.is_object()) << atWalk.dump();
     EXPECT_EQ(pet["skin"], 2);
@@ -88,11 +84,11 @@ TEST(PetHeadless, StoredPetWalksUnderTheTargetLeavesForBuildingAndComesBackNew) 
     }
     EXPECT_GT(petPixels, 100) << "no pet drawn at x " << px;
 
-    const nlohmann::json inBuilding = readDump(building);
+    const nlohmann::json inBuilding = e2e::readJson(building);
     EXPECT_EQ(inBuilding["mode"], "building") << inBuilding.dump();
     EXPECT_TRUE(inBuilding["petOnField"].is_null());
 
-    const nlohmann::json nextRound = readDump(again);
+    const nlohmann::json nextRound = e2e::readJson(again);
     EXPECT_EQ(nextRound["mode"], "local") << nextRound.dump();
     ASSERT_TRUE(nextRound["petOnField"].is_object());
     EXPECT_EQ(nextRound["petOnField"]["skin"], 2);
@@ -117,11 +113,11 @@ TEST(PetHeadless, NoPetToPlayLeavesTheRoundWithoutOneAndALogLine) {
         const fs::path data = writeSave(c.name, c.petSkinId, c.openedPets);
         const fs::path dump = scratch() / (std::string(c.name) + ".json");
         const e2e::RunResult run = e2e::runProgram(
-            "--headless --fixed-dt --seed 2 --size 240x135 --frames 60 --log --data-dir '" +
-                data.string() + "' --dump 59:'" + dump.string() + "'",
+            "--headless --fixed-dt --seed 2 --size 240x135 --frames 200 --log --data-dir '" +
+                data.string() + "' --dump 199:'" + dump.string() + "'",
             "/dev/null", scratch() / (std::string(c.name) + "-stderr.txt"));
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        const nlohmann::json state = readDump(dump);
+        const nlohmann::json state = e2e::readJson(dump);
         EXPECT_EQ(state["mode"], "local") << state.dump();
         EXPECT_EQ(state["pet"], 0);
         EXPECT_TRUE(state["petOnField"].is_null());

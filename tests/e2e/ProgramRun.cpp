@@ -29,6 +29,10 @@ std::string readText(const fs::path& path) {
     return text.str();
 }
 
+nlohmann::json readJson(const fs::path& path) {
+    return nlohmann::json::parse(readText(path), nullptr, false);
+}
+
 RunResult runProgram(const std::string& args, const fs::path& out, const fs::path& err) {
     const std::string command =
         "'" + programPath() + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";

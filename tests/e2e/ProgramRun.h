@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <string>
 
@@ -15,6 +17,8 @@ std::filesystem::path scratchFolder(const std::string& kind);
 
 /// The whole file as text; empty when it cannot be read.
 std::string readText(const std::filesystem::path& path);
+/// The file read as JSON (a state dump, a save); a discarded value when it cannot be parsed.
+nlohmann::json readJson(const std::filesystem::path& path);
 
 struct RunResult {
     int exitCode = -1; // -1 when the program did not end by itself

@@ -26,10 +26,6 @@ fs::path scratch() {
     return e2e::scratchFolder("restart");
 }
 
-nlohmann::json readJson(const fs::path& path) {
-    return nlohmann::json::parse(e2e::readText(path), nullptr, false);
-}
-
 // Runs the program headless on `data`; false when it did not end cleanly.
 ::testing::AssertionResult run(const fs::path& data, const fs::path& script, int frames,
                                const std::string& dumps) {
@@ -80,13 +76,13 @@ TEST(Restart, WalletBestScoreAndTutorialComeBack) {
     }
     const fs::path ended = dir / "ended.json";
     ASSERT_TRUE(run(data, first, 900, "--dump 899:'" + ended.string() + "'"));
-    const nlohmann::json atEnd = readJson(ended);
+    const nlohmann::json atEnd = e2e::readJson(ended);
     ASSERT_EQ(atEnd["screens"], nlohmann::json::array({1, 2})) << "the scores screen";
     EXPECT_EQ(atEnd["coins"], 200000) << atEnd.dump();
     EXPECT_EQ(atEnd["crystals"], 200);
 
     const fs::path saveFile = data / "Fletchwyn_1.02.json";
-    const nlohmann::json savedFirst = readJson(saveFile);
+    const nlohmann::json savedFirst = e2e::readJson(saveFile);
     EXPECT_EQ(stored(savedFirst, "visits"), 1);
     EXPECT_EQ(stored(savedFirst, "m_saveVersion"), 2) << "the first run's and the round's";
     EXPECT_EQ(stored(savedFirst, "m_tutorialExited"), true);
@@ -101,17 +97,17 @@ TEST(Restart, WalletBestScoreAndTutorialComeBack) {
     const fs::path aiming = dir / "aiming.json";
     ASSERT_TRUE(run(data, second, 260,
                     "--dump 200:'" + started.string() + "' --dump 230:'" + aiming.string() + "'"));
-    const nlohmann::json atStart = readJson(started);
+    const nlohmann::json atStart = e2e::readJson(started);
     EXPECT_EQ(atStart["screens"], nlohmann::json::array({1})) << atStart.dump();
     EXPECT_EQ(atStart["coins"], atEnd["coins"]);
     EXPECT_EQ(atStart["crystals"], atEnd["crystals"]);
     EXPECT_EQ(atStart["bestScore"], atEnd["bestScore"]);
     EXPECT_EQ(atStart["character"], atEnd["character"]);
-    const nlohmann::json atAim = readJson(aiming);
+    const nlohmann::json atAim = e2e::readJson(aiming);
     EXPECT_EQ(atAim["inAim"], true) << "no how-to-play screen the second time: " << atAim.dump();
     EXPECT_EQ(atAim["screens"], nlohmann::json::array({1}));
 
-    const nlohmann::json savedSecond = readJson(saveFile);
+    const nlohmann::json savedSecond = e2e::readJson(saveFile);
     EXPECT_EQ(stored(savedSecond, "visits"), 2);
     EXPECT_EQ(stored(savedSecond, "m_saveVersion"), 2) << "loading uploads nothing";
     EXPECT_EQ(stored(savedSecond, "m_totalCoins"), 200000);

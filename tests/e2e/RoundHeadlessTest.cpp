@@ -26,10 +26,6 @@ RunResult runProgram(const std::string& args) {
     return e2e::runProgram(args, "/dev/null", scratch() / "stderr.txt");
 }
 
-nlohmann::json readDump(const fs::path& path) {
-    return nlohmann::json::parse(readText(path), nullptr, false);
-}
-
 // Stage points: the field, the middle of every stand-in screen's main button and the
 // scores screen's building button.
 constexpr const char* kField = "700 200";
@@ -81,30 +77,30 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
 
-    const nlohmann::json atTutorial = readDump(tutorial);
+    const nlohmann::json atTutorial = e2e::readJson(tutorial);
     EXPECT_EQ(atTutorial["screens"], nlohmann::json::array({1, 16})) << atTutorial.dump();
     EXPECT_EQ(atTutorial["mode"], "local");
     EXPECT_EQ(atTutorial["character"], 1);
 
     // Round 4 (from frame 2100): aiming, with the first three rounds' coins banked.
-    const nlohmann::json atAim = readDump(aiming);
+    const nlohmann::json atAim = e2e::readJson(aiming);
     EXPECT_EQ(atAim["inAim"], true) << atAim.dump();
     EXPECT_EQ(atAim["screens"], nlohmann::json::array({1}));
     EXPECT_EQ(atAim["coins"], 600000);
     EXPECT_EQ(atAim["roundCoins"], 200000);
     EXPECT_EQ(atAim["crystals"], 800);
 
-    const nlohmann::json atScores = readDump(scores);
+    const nlohmann::json atScores = e2e::readJson(scores);
     EXPECT_EQ(atScores["screens"], nlohmann::json::array({1, 2})) << atScores.dump();
     EXPECT_EQ(atScores["coins"], 800000) << "the round's coins joined the wallet at its end";
     EXPECT_EQ(atScores["roundCoins"], 0);
 
-    const nlohmann::json inBuilding = readDump(building);
+    const nlohmann::json inBuilding = e2e::readJson(building);
     EXPECT_EQ(inBuilding["mode"], "building") << inBuilding.dump();
     EXPECT_EQ(inBuilding["screens"], nlohmann::json::array({1, 3}));
     EXPECT_EQ(inBuilding["character"], -1);
 
-    const nlohmann::json atEnd = readDump(last);
+    const nlohmann::json atEnd = e2e::readJson(last);
     EXPECT_EQ(atEnd["mode"], "local") << atEnd.dump();
     EXPECT_EQ(atEnd["crystals"], 15 * 200);
     EXPECT_EQ(atEnd["coins"], 15 * 200000);

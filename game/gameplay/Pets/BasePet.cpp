@@ -4,10 +4,9 @@
 #include "gameplay/GameCamera.h"
 #include "gameplay/Pets/GamePetHooks.h"
 #include "gameplay/Pets/PetRoster.h"
-#include "gameplay/Root.h"
 #include "gameplay/States/Idle.h"
+#include "gameplay/StaticClip.h"
 
-#include "platform/assets/TextureStore.h"
 #include "platform/skeleton/SkeletonClock.h"
 #include "platform/skeleton/SkeletonFactory.h"
 
@@ -76,21 +75,8 @@ void BasePet::CreateForGame() {
 }
 
 platform::MovieClipPtr BasePet::getStaticClip() {
-    platform::TextureStore* store = Root::assets();
-    if (store == nullptr) {
-        return nullptr;
-    }
-    auto frames = store->getPictures(m_armatureName + "_static");
-    if (frames.empty()) {
-        frames = store->getPictures("dog_static");
-    }
-    if (frames.empty()) {
-        return nullptr;
-    }
-    auto clip = std::make_shared<platform::MovieClip>(std::move(frames), 1.0f);
-    clip->setPivot(static_cast<float>(m_staticPivotX * 2),
-                   static_cast<float>(m_staticPivotY * 2 + 50));
-    return clip;
+    return MakeStaticClip(m_armatureName + "_static", "dog_static", m_staticPivotX * 2,
+                          m_staticPivotY * 2 + 50);
 }
 
 void BasePet::DropArmature() {

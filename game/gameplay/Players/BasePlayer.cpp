@@ -6,7 +6,7 @@
 #include "gameplay/GameCamera.h"
 #include "gameplay/PhysObject.h"
 #include "gameplay/Players/CharacterRoster.h"
-#include "gameplay/Root.h"
+#include "gameplay/StaticClip.h"
 #include "gameplay/VectorHelpers.h"
 #include "sounds/SoundManager.h"
 
@@ -120,21 +120,8 @@ void BasePlayer::Hold(const platform::ArmaturePtr& arm, const std::string& name,
 }
 
 platform::MovieClipPtr BasePlayer::getStaticClip() {
-    platform::TextureStore* store = Root::assets();
-    if (store == nullptr) {
-        return nullptr;
-    }
-    auto frames = store->getPictures(m_armatureName + "_static");
-    if (frames.empty()) {
-        frames = store->getPictures("skyrim_static");
-    }
-    if (frames.empty()) {
-        return nullptr;
-    }
-    auto clip = std::make_shared<platform::MovieClip>(std::move(frames), 1.0f);
-    clip->setPivot(static_cast<float>(m_staticPivotX * 2),
-                   static_cast<float>(m_staticPivotY * 2 + 80));
-    return clip;
+    return MakeStaticClip(m_armatureName + "_static", "skyrim_static", m_staticPivotX * 2,
+                          m_staticPivotY * 2 + 80);
 }
 
 void BasePlayer::Destroy() {
