@@ -1,6 +1,8 @@
 #include "GameStateDump.h"
 
 #include "PetStateDump.h"
+#include "StadiumDump.h"
+
 #include "gameplay/Game.h"
 
 #include <nlohmann/json.hpp>
@@ -85,6 +87,7 @@ std::string GameStateDump::ToJson(const Game* game) {
             state[key] = nullptr;
         }
         AddPetStateFields(state, nullptr);
+        StadiumDump::AddTo(state, nullptr);
         return state.dump();
     }
     if (game->GetMode() == Game::BUILDING_MODE) {
@@ -105,5 +108,6 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["shootingAllowed"] = game->GetCanShoot();
     state["inAim"] = game->IsPlayerInAim();
     AddPetStateFields(state, game);
+    StadiumDump::AddTo(state, game);
     return state.dump();
 }

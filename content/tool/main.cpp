@@ -15,6 +15,7 @@
 #include "preloader/PreloaderArt.h"
 #include "sound/SoundEffects.h"
 #include "sound/WavWriter.h"
+#include "stadium/StadiumArt.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -119,6 +120,7 @@ void run(const Options& o) {
     pool.add([&bin] { bin.put(0, makeFieldPictures()); });
     pool.add([&bin] { bin.put(1, makeCharacterStaticPictures()); });
     pool.add([&bin] { bin.put(2, makePetStaticPictures()); });
+    pool.add([&bin] { bin.put(3, makeStadiumPictures()); });
 
     // Skeleton packs: drawn by their makers, then each written by a task of its own.
     pool.add([&pool, skeletons] { addPackWrites(pool, makeCharacterPacks(), skeletons); });

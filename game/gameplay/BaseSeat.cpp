@@ -1,6 +1,7 @@
 #include "gameplay/BaseSeat.h"
 
 #include "gameplay/GameCamera.h"
+#include "gameplay/Root.h"
 #include "gameplay/Seat1.h"
 #include "gameplay/Seat2.h"
 #include "gameplay/Seat3.h"
@@ -8,36 +9,40 @@
 #include "gameplay/Seat5.h"
 #include "gameplay/Visitors/BaseVisitor.h"
 
-#include "platform/display/Quad.h"
+#include "platform/assets/TextureStore.h"
 
 #include <array>
 
 namespace {
 
-// Plain block colours by kind, darker for the grander seats.
-constexpr std::array<std::uint32_t, 5> kSeatColors = {0xC98B4E, 0xB5763D, 0x9C6432, 0x7F5130,
-                                                      0x6A4229};
 // A new seat waits off screen until it is positioned.
 constexpr float kOffScreenX = -500.0f;
+
+// How far the visitor's anchor stands left of the centre and above the bottom, by kind.
+struct AnchorShift {
+    float left;
+    float up;
+};
+constexpr std::array<AnchorShift, 5> kAnchorShifts = {{{0, 20}, {0, 20}, {2, 20}, {1, 63}, {2, 77}}};
 
 } // namespace
 
 std::unique_ptr<BaseSeat> BaseSeat::CreateSeat(int kind, float x, float y) {
     std::unique_ptr<BaseSeat> seat;
     switch (kind) {
-    case 1:
+    case Seat1::KIND:
         seat = std::make_unique<Seat1>();
         break;
-    case 2:
+    case Seat2::KIND:
         seat = std::make_unique<Seat2>();
         break;
-    case 3:
+    case Seat3::KIND:
         seat = std::make_unique<Seat3>();
         break;
-    case 4:
+    case Seat4::KIND:
         seat = std::make_unique<Seat4>();
         break;
-    case 5:
+    case Seat5::KIND:
         seat = std::make_unique<Seat5>();
         break;
     default:
@@ -50,11 +55,7 @@ std::unique_ptr<BaseSeat> BaseSeat::CreateSeat(int kind, float x, float y) {
 BaseSeat::BaseSeat(int kind, int sizeX, int sizeY)
     : m_sizeX(sizeX), m_sizeY(sizeY), m_lvl(kind),
       m_sprite(std::make_shared<platform::Container>()) {
-    const auto block = std::make_shared<platform::Quad>(
-        static_cast<float>(sizeX * CELL_SIZE - 4), static_cast<float>(sizeY * CELL_SIZE - 4),
-        kSeatColors[static_cast<std::size_t>(kind - 1)]);
-    block->setPosition(2, 2);
-    m_sprite->addChild(block);
+    m_img = Place("seat_" + std::to_string(kind) + "0000", 0, 0, 0.5f);
     m_sprite->setX(kOffScreenX);
     if (const auto& layer = GameCamera::Sprite3()) {
         layer->addChild(m_sprite);
@@ -78,17 +79,36 @@ platform::Point BaseSeat::GetBottomPos() const {
 }
 
 platform::Point BaseSeat::GetVisitorPos() const {
-    return {m_sprite->x() + static_cast<float>(m_sizeX * CELL_SIZE) / 2.0f,
-            m_sprite->y() + static_cast<float>(m_sizeY * CELL_SIZE) - 20.0f};
+    // Every picture lies at non-negative offsets from the corner, so the box's far edges are
+    // its width and height; a seat with no pictures measures its cells.
+    float w = static_cast<float>(m_sizeX * CELL_SIZE);
+    float h = static_cast<float>(m_sizeY * CELL_SIZE);
+    if (m_sprite->numChildren() > 0) {
+        const platform::Rect box = m_sprite->bounds(m_sprite.get());
+        w = box.right();
+        h = box.bottom();
+    }
+    const AnchorShift& shift = kAnchorShifts[static_cast<std::size_t>(m_lvl - 1)];
+    return {m_sprite->x() + w / 2 - shift.left, m_sprite->y() + h - shift.up};
+}
+
+int BaseSeat::GetVisitorType() const {
+    return m_visitor != nullptr ? m_visitor->GetType() : 0;
 }
 
 void BaseSeat::StartGame(int favouredType) {
     BaseVisitor* visitor = BaseVisitor::RandomVisitor(favouredType);
     m_visitor = visitor;
+    // Measured while the previous visitor's decorations still stand.
     visitor->Create(m_lvl, GetVisitorPos(), this);
     if (!IsShown()) {
         visitor->Hide();
     }
+    if (m_img) {
+        m_img->setVisible(!(visitor->GetType() == BaseVisitor::T_GOLD_TARGET && m_lvl < 4));
+    }
+    RemoveDecorations();
+    Init();
 }
 
 void BaseSeat::EndGame() {
@@ -116,9 +136,86 @@ bool BaseSeat::IsShown() const {
     return m_sprite->visible();
 }
 
+void BaseSeat::ReAddOnScene() {
+    if (m_visitor != nullptr) {
+        m_visitor->ReAddOnScene();
+    }
+}
+
+void BaseSeat::Select() {
+    m_selected = true;
+    if (m_img) {
+        m_img->setColor(SELECTED_COLOR);
+    }
+}
+
+void BaseSeat::Deselect() {
+    m_selected = false;
+    if (m_img) {
+        m_img->setColor(PLAIN_COLOR);
+    }
+}
+
+void BaseSeat::MoveUp() {
+    if (platform::Container* layer = m_sprite->parent()) {
+        layer->setChildIndex(*m_sprite, layer->numChildren() - 1);
+    }
+}
+
 void BaseSeat::Destroy() {
     EndGame();
     if (m_sprite->parent() != nullptr) {
         m_sprite->removeFromParent(true);
     }
+}
+
+std::vector<std::string> BaseSeat::GetShownPictureNames() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < m_sprite->numChildren(); ++i) {
+        const auto* image = dynamic_cast<const platform::Image*>(m_sprite->childAt(i).get());
+        if (image != nullptr && image->visible() && image->picture()) {
+            names.push_back(image->picture()->name);
+        }
+    }
+    return names;
+}
+
+void BaseSeat::Init(int type) {
+    static_cast<void>(type);
+}
+
+int BaseSeat::DecorationType(int type) const {
+    return m_visitor != nullptr ? m_visitor->GetType() : type;
+}
+
+platform::ImagePtr BaseSeat::Place(const std::string& name, float x, float y, float scale) {
+    platform::TextureStore* store = Root::assets();
+    platform::PicturePtr picture = store != nullptr ? store->getPicture(name) : nullptr;
+    if (!picture) {
+        return nullptr;
+    }
+    auto image = std::make_shared<platform::Image>(std::move(picture));
+    image->setPosition(x, y);
+    image->setScale(scale);
+    m_sprite->addChild(image);
+    return image;
+}
+
+void BaseSeat::SendToBack(const platform::ImagePtr& image) {
+    if (image) {
+        m_sprite->setChildIndex(*image, 0);
+    }
+}
+
+void BaseSeat::Remove(platform::ImagePtr& image) {
+    if (image) {
+        image->removeFromParent(true);
+        image.reset();
+    }
+}
+
+void BaseSeat::RemoveDecorations() {
+    Remove(m_decorImg);
+    Remove(m_img2);
+    Remove(m_bgImg);
 }

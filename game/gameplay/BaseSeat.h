@@ -2,19 +2,25 @@
 
 #include "platform/display/Container.h"
 #include "platform/display/Geometry.h"
+#include "platform/display/Image.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class BaseVisitor;
 
 /// One seat of the stadium's grid: one of five kinds, each covering a fixed block of 50-pixel
-/// cells, drawn on the seats layer. At every local round start it seats a newly drawn
-/// visitor whose level is the seat's kind. Until the stadium's pictures exist a seat draws
-/// a plain block of its size.
+/// cells, drawn on the seats layer. At every local round start it seats a newly drawn visitor
+/// whose level is the seat's kind; the visitor's type chooses the seat's decorations, and a few
+/// types hide parts of the seat.
 class BaseSeat {
 public:
     /// The grid cell in pixels.
     static constexpr int CELL_SIZE = 50;
+    /// The selection tint of the main picture, and no tint.
+    static constexpr std::uint32_t SELECTED_COLOR = 0xFFFF00;
+    static constexpr std::uint32_t PLAIN_COLOR = 0xFFFFFF;
 
     /// A new seat of kind 1 to 5 at the pixel position, not yet part of the stadium; none for
     /// any other kind.
@@ -33,25 +39,62 @@ public:
     int SizeY() const { return m_sizeY; }
     /// The kind, 1 to 5; also the level of the visitor on it.
     int GetLvl() const { return m_lvl; }
-    /// Where the visitor stands: centred on the seat, 20 px above its bottom edge.
+    /// Where the visitor stands: measured from the box of every picture the seat holds now
+    /// (hidden ones too), centred and raised by the kind's amount.
     virtual platform::Point GetVisitorPos() const;
 
     /// The seated visitor, or none.
     BaseVisitor* GetVisitor() const { return m_visitor; }
-    /// A local round starts: a new visitor is drawn for the round's favoured type and seated.
+    /// The seated visitor's type; asked only while one sits (0 otherwise).
+    int GetVisitorType() const;
+    /// A local round starts: a new visitor is drawn for the round's favoured type and seated,
+    /// then the decorations of its type are put up.
     void StartGame(int favouredType);
-    /// The visitor leaves: marked dead (the hub drops it) and forgotten.
+    /// The visitor leaves: marked dead (the hub drops it) and forgotten. Decorations stay.
     void EndGame();
     void Hide();
     void Show();
     bool IsShown() const;
+    /// Raises the seated visitor's pictures to the top of the seat layer.
+    void ReAddOnScene();
     void AddInGame() { m_addedInGame = true; }
     bool GetAddedInGame() const { return m_addedInGame; }
+    /// Tints the main picture yellow and marks the seat held; `Deselect` undoes both.
+    void Select();
+    void Deselect();
+    bool IsSelected() const { return m_selected; }
+    /// Raises the seat's pictures to the top of the seat layer.
+    void MoveUp();
     /// Removes the seat's pictures and ends its visitor. Safe to call again.
     void Destroy();
 
+    /// The names of the pictures shown, bottom to top.
+    std::vector<std::string> GetShownPictureNames() const;
+    const platform::ContainerPtr& GetSprite() const { return m_sprite; }
+    const platform::ImagePtr& GetMainImg() const { return m_img; }
+
 protected:
+    /// A seat of that kind and size at x −500 on the seat layer, with its main picture.
     BaseSeat(int kind, int sizeX, int sizeY);
+    /// Puts up the decorations for a visitor type: the seated visitor's type, or `type` while
+    /// none sits (the kind's default at construction). Kinds 1 and 2 have none.
+    virtual void Init(int type = -1);
+    /// The type `Init` decorates for.
+    int DecorationType(int type) const;
+
+    /// Places a picture of the store in the seat (none when the store lacks it); the
+    /// background goes beneath every other picture.
+    platform::ImagePtr Place(const std::string& name, float x, float y, float scale);
+    /// Moves the picture beneath every other picture of the seat.
+    void SendToBack(const platform::ImagePtr& image);
+    static void Remove(platform::ImagePtr& image);
+    /// Takes down the decoration, the bench or colour element, and the background.
+    void RemoveDecorations();
+
+    platform::ImagePtr m_img;
+    platform::ImagePtr m_img2;
+    platform::ImagePtr m_decorImg;
+    platform::ImagePtr m_bgImg;
 
 private:
     int m_sizeX;
@@ -60,4 +103,5 @@ private:
     platform::ContainerPtr m_sprite;
     BaseVisitor* m_visitor = nullptr;
     bool m_addedInGame = false;
+    bool m_selected = false;
 };

@@ -1,10 +1,13 @@
 #include "gameplay/City.h"
 
+#include "Scaffold_Mobile.h"
 #include "gameplay/GameCamera.h"
 #include "gameplay/Root.h"
+#include "gui/MultiplayerGUI.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace {
 
@@ -61,18 +64,24 @@ City::City() {
 }
 
 City::~City() {
+    DestroyBaners();
     RemovePictures();
 }
 
 void City::SetLvl(int lvl) {
-    m_lvl = lvl;
+    m_lvl = std::clamp(lvl, 1, MAX_LEVEL);
+    if (m_lvl != lvl) {
+        Scaffold_Mobile::LogS("Stadium level " + std::to_string(lvl) + " has no look; level " +
+                              std::to_string(m_lvl) + " taken");
+    }
     UpdateLvl(false);
 }
 
 void City::UpdateLvl(bool arena) {
     RemovePictures();
-    const int level = std::clamp(m_lvl, 1, MAX_LEVEL);
-    const Look& look = arena ? kArenaLook : kLevelLooks[static_cast<std::size_t>(level - 1)];
+    DestroyBaners();
+    m_arena = arena;
+    const Look& look = arena ? kArenaLook : kLevelLooks[static_cast<std::size_t>(m_lvl - 1)];
     m_bg = placePicture(GameCamera::Sprite1(), look.background, 0, look.backgroundY, 1.0f);
     m_ground = placePicture(GameCamera::Sprite2(), look.ground, 0, look.groundY, 1.0f);
     m_img =
@@ -89,6 +98,42 @@ int City::UpgradePrice() const {
         return 0;
     }
     return kUpgradePrices[static_cast<std::size_t>(m_lvl - 1)];
+}
+
+void City::CreateBaners() {
+    m_baner1 = std::make_unique<PlayerBaner>(MultiplayerGUI::GetDecoFrame(),
+                                             MultiplayerGUI::GetIconFrame(),
+                                             MultiplayerGUI::GetOuterFrame(),
+                                             MultiplayerGUI::GetMyRank());
+    m_baner1->UpdateColors();
+    m_baner1->SetName(Scaffold_Mobile::GetPlayerName());
+
+    const BattleResultPlayerStats& other = MultiplayerGUI::GetPlayer2Stats();
+    m_baner2 = std::make_unique<PlayerBaner>(other.decoFrame, other.iconFrame, other.outerFrame,
+                                             other.m_rank);
+    m_baner2->Create(other.holderId);
+    m_baner2->UpdateColorsFromVals(other.bgColor, other.bgDecoColor, other.iconColor,
+                                   other.outerColor);
+    m_baner2->SetName(other.m_name);
+
+    const float xs[] = {BANER1_X, BANER2_X};
+    PlayerBaner* baners[] = {m_baner1.get(), m_baner2.get()};
+    for (std::size_t i = 0; i < 2; ++i) {
+        baners[i]->SetPosition(xs[i], BANER_Y);
+        baners[i]->SetScale(BANER_SCALE);
+        if (const auto& layer = GameCamera::Sprite1()) {
+            layer->addChild(baners[i]->GetSprite());
+        }
+    }
+}
+
+void City::DestroyBaners() {
+    for (std::unique_ptr<PlayerBaner>* baner : {&m_baner1, &m_baner2}) {
+        if (*baner) {
+            (*baner)->Destroy();
+            baner->reset();
+        }
+    }
 }
 
 void City::RemovePictures() {

@@ -16,8 +16,6 @@ constexpr int LAST_CHAR_ID = 30;
 constexpr int LAST_PET_ID = 10;
 constexpr int LAST_DELAY_LVL = 3;
 constexpr std::uint32_t MAX_RGB = 0xFFFFFF;
-constexpr int MIN_SEAT_KIND = 1;
-constexpr int MAX_SEAT_KIND = 5;
 // Seats lie on a grid inside the 960-wide field; anything far outside is damage.
 constexpr double MAX_SEAT_COORD = 100000.0;
 constexpr int kIntMin = std::numeric_limits<std::int32_t>::min();
@@ -66,6 +64,9 @@ public:
         std::copy_if(stored->begin(), stored->end(), std::back_inserter(field),
                      [last](std::int32_t id) { return id >= 0 && id <= last; });
     }
+    /// Whole numbers only: a triple holding a value that is not one is dropped. Kinds are
+    /// passed on as stored, and so is a cut-off last triple: the seat grid skips what makes no
+    /// seat and logs it.
     void Seats(const char* key, std::vector<std::int32_t>& field) {
         const auto stored = m_object.getRealList(key);
         if (!stored) {
@@ -73,27 +74,21 @@ public:
             return;
         }
         field.clear();
-        // Whole triples only; a trailing partial one is dropped.
-        for (std::size_t i = 0; i + 2 < stored->size(); i += 3) {
-            const double kind = (*stored)[i];
-            const double x = (*stored)[i + 1];
-            const double y = (*stored)[i + 2];
-            if (!ValidSeat(kind, x, y)) {
+        for (std::size_t i = 0; i < stored->size(); i += 3) {
+            const std::size_t end = std::min(i + 3, stored->size());
+            if (!std::all_of(stored->begin() + static_cast<std::ptrdiff_t>(i),
+                             stored->begin() + static_cast<std::ptrdiff_t>(end), WholeNumber)) {
                 continue;
             }
-            field.push_back(static_cast<std::int32_t>(kind));
-            field.push_back(static_cast<std::int32_t>(x));
-            field.push_back(static_cast<std::int32_t>(y));
+            for (std::size_t j = i; j < end; ++j) {
+                field.push_back(static_cast<std::int32_t>((*stored)[j]));
+            }
         }
     }
 
 private:
-    static bool ValidSeat(double kind, double x, double y) {
-        const auto coord = [](double v) {
-            return std::isfinite(v) && std::abs(v) <= MAX_SEAT_COORD && std::trunc(v) == v;
-        };
-        return std::isfinite(kind) && std::trunc(kind) == kind && kind >= MIN_SEAT_KIND &&
-               kind <= MAX_SEAT_KIND && coord(x) && coord(y);
+    static bool WholeNumber(double v) {
+        return std::isfinite(v) && std::abs(v) <= MAX_SEAT_COORD && std::trunc(v) == v;
     }
 
     template <typename T, typename Valid>

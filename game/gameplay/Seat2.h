@@ -2,7 +2,7 @@
 
 #include "gameplay/BaseSeat.h"
 
-/// A seat of kind 2: 2 × 1 cells.
+/// A seat of kind 2: 2 × 1 cells, a bench; no decorations.
 class Seat2 : public BaseSeat {
 public:
     static constexpr int KIND = 2;

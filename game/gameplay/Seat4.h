@@ -1,10 +1,50 @@
 #pragma once
 
 #include "gameplay/BaseSeat.h"
+#include "gameplay/Visitors/BaseVisitor.h"
 
-/// A seat of kind 4: 2 × 3 cells.
+#include "platform/util/Random.h"
+
+#include <string>
+
+/// A seat of kind 4: 2 × 3 cells, a lodge with a back wall, a bench and a decoration in the
+/// visitor's type; the decoration stands right, left or in the middle by type, and a chest
+/// visitor stands on the floor without the bench.
 class Seat4 : public BaseSeat {
 public:
     static constexpr int KIND = 4;
-    Seat4() : BaseSeat(KIND, 2, 3) {}
+    static constexpr int DEFAULT_TYPE = BaseVisitor::T_GOLD_TARGET;
+    Seat4() : BaseSeat(KIND, 2, 3) { Init(DEFAULT_TYPE); }
+
+protected:
+    void Init(int type = -1) override {
+        const int t = DecorationType(type);
+        const std::string suffix = std::to_string(t) + "0000";
+        m_bgImg = Place("seat_4_bg_" + suffix, 4, 4, 1);
+        SendToBack(m_bgImg);
+        m_img2 = Place("seat_4_seat_10000", 20, 45, 1);
+        m_decorImg = Place("seat_4_decor_" + suffix, 25, 103, 1);
+        switch (t) {
+        case BaseVisitor::T_CRIT:
+        case BaseVisitor::T_TIMER:
+        case BaseVisitor::T_GOLD_TARGET: {
+            // Drawn every time, also while the decoration is missing.
+            const int x = 60 + static_cast<int>(platform::Random::shared().uniformReal() * 10);
+            if (m_decorImg) {
+                m_decorImg->setX(static_cast<float>(x));
+            }
+            break;
+        }
+        case BaseVisitor::T_CHANCE:
+            if (m_decorImg) {
+                m_decorImg->setX(23);
+            }
+            break;
+        case BaseVisitor::T_FAIL:
+            Remove(m_img2);
+            break;
+        default:
+            break;
+        }
+    }
 };

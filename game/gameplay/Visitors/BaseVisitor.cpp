@@ -1,6 +1,7 @@
 #include "gameplay/Visitors/BaseVisitor.h"
 
 #include "gameplay/Game.h"
+#include "gameplay/GameCamera.h"
 #include "platform/util/Random.h"
 
 #include <array>
@@ -15,7 +16,8 @@ constexpr std::array<int, 8> kBandKinds = {
 
 } // namespace
 
-BaseVisitor::BaseVisitor(int type) : m_type(type) {}
+BaseVisitor::BaseVisitor(int type)
+    : m_type(type), m_sprite(std::make_shared<platform::Container>()) {}
 
 BaseVisitor* BaseVisitor::Create(int type) {
     if (type < T_CRIT || type > T_INVIS) {
@@ -39,7 +41,34 @@ void BaseVisitor::Create(int lvl, platform::Point anchor, BaseSeat* seat) {
     m_lvl = lvl;
     m_pos = anchor;
     m_seat = seat;
+    m_sprite->setPosition(anchor.x, anchor.y);
+    m_sprite->setVisible(!m_hidden);
+    if (const auto& layer = GameCamera::Sprite3()) {
+        layer->addChild(m_sprite);
+    }
     Init();
+}
+
+void BaseVisitor::ReAddOnScene() {
+    if (platform::Container* layer = m_sprite->parent()) {
+        layer->setChildIndex(*m_sprite, layer->numChildren() - 1);
+    }
+}
+
+void BaseVisitor::Destroy() {
+    if (m_sprite->parent() != nullptr) {
+        m_sprite->removeFromParent(true);
+    }
+}
+
+void BaseVisitor::Hide() {
+    m_hidden = true;
+    m_sprite->setVisible(false);
+}
+
+void BaseVisitor::Show() {
+    m_hidden = false;
+    m_sprite->setVisible(true);
 }
 
 void BaseVisitor::IncCounter() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/BaseGameObject.h"
+#include "platform/display/Container.h"
 #include "platform/display/Geometry.h"
 
 class BaseSeat;
@@ -30,8 +31,13 @@ public:
     static BaseVisitor* RandomVisitor(int favouredType);
 
     /// Seats the visitor: level (the seat's kind), anchor point on the seats layer, its seat;
-    /// then the kind's round set-up runs.
+    /// its picture container joins the top of the seat layer at the anchor, then the kind's
+    /// round set-up runs.
     void Create(int lvl, platform::Point anchor, BaseSeat* seat);
+    /// Raises the visitor's pictures to the top of the seat layer.
+    void ReAddOnScene();
+    /// Takes the visitor's pictures off the seat layer. Safe to call again.
+    void Destroy() override;
 
     /// Counts one trigger event; `ResetCounter` starts the count again.
     void IncCounter();
@@ -40,9 +46,10 @@ public:
     int GetType() const { return m_type; }
     int GetLvl() const { return m_lvl; }
     platform::Point GetPos() const { return m_pos; }
-    void Hide() { m_hidden = true; }
-    void Show() { m_hidden = false; }
+    void Hide();
+    void Show();
     bool IsHidden() const { return m_hidden; }
+    const platform::ContainerPtr& GetSprite() const { return m_sprite; }
 
 protected:
     explicit BaseVisitor(int type);
@@ -57,4 +64,5 @@ protected:
     platform::Point m_pos;
     BaseSeat* m_seat = nullptr;
     bool m_hidden = false;
+    platform::ContainerPtr m_sprite;
 };
