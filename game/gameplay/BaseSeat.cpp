@@ -97,7 +97,10 @@ int BaseSeat::GetVisitorType() const {
 }
 
 void BaseSeat::StartGame(int favouredType) {
-    BaseVisitor* visitor = BaseVisitor::RandomVisitor(favouredType);
+    SeatVisitor(BaseVisitor::RandomVisitor(favouredType));
+}
+
+void BaseSeat::SeatVisitor(BaseVisitor* visitor) {
     m_visitor = visitor;
     // Measured while the previous visitor's decorations still stand.
     visitor->Create(m_lvl, GetVisitorPos(), this);

@@ -50,6 +50,10 @@ public:
     /// A local round starts: a new visitor is drawn for the round's favoured type and seated,
     /// then the decorations of its type are put up.
     void StartGame(int favouredType);
+    /// Seats that visitor (a new field object): it is created at the anchor measured now, then
+    /// the main picture is shown unless a gold-target visitor hides it on kinds 1 to 3, and the
+    /// decorations of its type replace the ones standing.
+    void SeatVisitor(BaseVisitor* visitor);
     /// The visitor leaves: marked dead (the hub drops it) and forgotten. Decorations stay.
     void EndGame();
     void Hide();

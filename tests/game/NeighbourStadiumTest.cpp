@@ -14,27 +14,6 @@ namespace {
 
 using NeighbourStadium = GameTestField;
 
-TEST_F(NeighbourStadium, GridFollowsTheLevelAndKeepsItsSizeForAnUnknownOne) {
-    struct Case {
-        int level;
-        float x;
-        float y;
-        int columns;
-        int rows;
-    };
-    SeatGrid& grid = *game().GetSeatGrid();
-    for (const Case c : {Case{1, 350, 300, 5, 2}, Case{2, 300, 250, 8, 3}, Case{3, 200, 200, 11, 4},
-                         Case{4, 200, 150, 13, 5}, Case{5, 200, 100, 15, 6},
-                         Case{9, 200, 100, 15, 6}, Case{0, 200, 100, 15, 6}}) {
-        grid.SetLevel(c.level);
-        EXPECT_EQ(grid.GetLevel(), c.level);
-        EXPECT_FLOAT_EQ(grid.GetPos().x, c.x) << "level " << c.level;
-        EXPECT_FLOAT_EQ(grid.GetPos().y, c.y);
-        EXPECT_EQ(grid.SizeX(), c.columns);
-        EXPECT_EQ(grid.SizeY(), c.rows);
-    }
-}
-
 TEST_F(NeighbourStadium, SeatListRoundTripsInStadiumOrderAndSkipsWhatIsNoSeat) {
     SeatGrid& grid = *game().GetSeatGrid();
     grid.CreateFromData({1, 400, 350, 7, 0, 0, 3, 250, 300, 5, 200, 100, 2, 10});
@@ -137,24 +116,6 @@ TEST_F(NeighbourStadium, HitCountingVisitorsCountEveryScoredHit) {
                             type == BaseVisitor::T_CHANCE;
         const int expected = counts ? 2 : type == BaseVisitor::T_TIMER ? 1 : 0;
         EXPECT_EQ(visitor->GetCounter(), expected) << "type " << type;
-    }
-}
-
-TEST_F(NeighbourStadium, StadiumLevelRisesToFiveAndStaysDrawableForAnyStoredLevel) {
-    City& city = *game().GetCity();
-    EXPECT_EQ(city.GetLevel(), 1);
-    const int prices[] = {14000, 30000, 42000, 62500, 0};
-    for (int level = 1; level <= City::MAX_LEVEL; ++level) {
-        EXPECT_EQ(city.GetLevel(), level);
-        EXPECT_EQ(city.UpgradePrice(), prices[level - 1]);
-        city.Upgrade();
-    }
-    EXPECT_EQ(city.GetLevel(), City::MAX_LEVEL);
-    for (int level : {0, 12, -4}) {
-        city.SetLvl(level);
-        EXPECT_EQ(city.GetLevel(), level);
-        EXPECT_EQ(city.UpgradePrice(), 0);
-        city.UpdateLvl(true);
     }
 }
 

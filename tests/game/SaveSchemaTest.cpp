@@ -163,7 +163,8 @@ TEST_F(SaveSchemaTest, WrongKindsAndRangesFallBackKeyByKey) {
     EXPECT_EQ(d.m_achievementsOpened, achievements);
     EXPECT_EQ(d.openedChars, (std::vector<std::int32_t>{0, 12}));
     EXPECT_TRUE(d.openedPets.empty());
-    EXPECT_EQ(d.seatsVec, (std::vector<std::int32_t>{1, 400, 350, 3, 300, 250}));
+    // Kinds and a cut-off tail pass on for the seat grid to skip and log.
+    EXPECT_EQ(d.seatsVec, (std::vector<std::int32_t>{1, 400, 350, 6, 0, 0, 3, 300, 250, 4, 10}));
 
     // The untouched keys keep their stored values.
     EXPECT_EQ(d.banerIconColor, played.banerIconColor);

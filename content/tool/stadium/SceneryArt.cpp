@@ -49,23 +49,6 @@ Colour terraceColour(int level) {
     return Colour::hex(kTerrace[static_cast<std::size_t>(level - 1)]);
 }
 
-void sky(cairo_t* cr, double h) {
-    cairo_rectangle(cr, 0, 0, kWidth, h);
-    shapes::fillGradient(cr, Colour::hex(0x7EC8F2), Colour::hex(0xD6F0FF), 0, h, Colour{}, 0);
-}
-
-// Soft far hills along the horizon, their foot at `foot` (picture pixels).
-void hills(cairo_t* cr, double foot, std::uint32_t seed) {
-    FixedRandom random(seed);
-    cairo_move_to(cr, 0, foot);
-    for (int x = 0; x <= kWidth; x += 60) {
-        cairo_line_to(cr, x, foot - random.range(40, 90));
-    }
-    cairo_line_to(cr, kWidth, foot);
-    cairo_close_path(cr);
-    shapes::fill(cr, Colour::hex(0x9CCB8A));
-}
-
 // A floodlight mast standing on the stand's side, its lamp head at (x, top).
 void floodlight(cairo_t* cr, double x, double top, double foot) {
     cairo_rectangle(cr, x - 4, top, 8, foot - top);
@@ -134,9 +117,9 @@ void background(std::vector<ArtPicture>& out, int level) {
     const LevelPlace& p = kLevels[static_cast<std::size_t>(level - 1)];
     const int h = static_cast<int>(p.groundY + 15 - p.backgroundY);
     addPicture(out, "bg_" + std::to_string(level) + "0000", kWidth, h,
-               [level, &p, h](cairo_t* cr) {
-                   sky(cr, h);
-                   hills(cr, p.groundY - p.backgroundY, 40u + static_cast<unsigned>(level));
+               [level, &p](cairo_t* cr) {
+                   // The sky stays clear: the plain sky behind the field shows through, and
+                   // the atlas keeps only the stand.
                    stand(cr, level, p, p.backgroundY);
                });
 }
@@ -145,20 +128,21 @@ void background(std::vector<ArtPicture>& out, int level) {
 void arenaBackground(std::vector<ArtPicture>& out) {
     const int h = static_cast<int>(kArenaGroundY + 15 - kArenaBackgroundY);
     addPicture(out, "bg_arena0000", kWidth, h, [h](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, kWidth, h);
-        shapes::fillGradient(cr, Colour::hex(0x27304A), Colour::hex(0x55607F), 0, h, Colour{}, 0);
+        // An open-air bowl: a dark wall under the sky, then the rows of spectators.
+        cairo_rectangle(cr, 0, 250, kWidth, h - 250);
+        shapes::fillGradient(cr, Colour::hex(0x27304A), Colour::hex(0x55607F), 250, h, Colour{}, 0);
         FixedRandom random(77);
-        for (int row = 0; row < 9; ++row) {
-            const double y = 230 + row * 36;
+        for (int row = 0; row < 10; ++row) {
+            const double y = 262 + row * 32;
             cairo_rectangle(cr, 0, y, kWidth, 30);
-            shapes::fill(cr, Colour::hex(0x6B3A3A).shade(0.8 + row * 0.04));
+            shapes::fill(cr, Colour::hex(0x6B3A3A).shade(0.8 + row * 0.03));
             for (double x = 8; x < kWidth; x += 16) {
                 shapes::ellipse(cr, x + random.range(-3, 3), y + 12, 5, 6);
                 shapes::fill(cr, Colour::hex(0xF2C9A0).shade(random.range(0.6, 1.1)));
             }
         }
         for (const double x : {90.0, 870.0}) {
-            floodlight(cr, x, 60, 240);
+            floodlight(cr, x, 200, 262);
         }
     });
 }
@@ -168,7 +152,8 @@ void standFront(std::vector<ArtPicture>& out, int level) {
     const LevelPlace& p = kLevels[static_cast<std::size_t>(level - 1)];
     const double width = standRight(p) - p.frontX;
     const int w = static_cast<int>(2 * width);
-    const int h = 100;
+    // Half scale: 35 px on screen, from y 400 to behind the ground's top edge.
+    const int h = 70;
     addPicture(out, "City" + std::to_string(level) + "0000", w, h, [level, w, h](cairo_t* cr) {
         const Colour wall = terraceColour(level).shade(0.8);
         cairo_rectangle(cr, 0, 0, w, h);
@@ -181,7 +166,7 @@ void standFront(std::vector<ArtPicture>& out, int level) {
                                                                  0xFFB300};
         for (int i = 0; i < boards; ++i) {
             const double bx = 10 + i * (w - 20.0) / boards;
-            shapes::roundedRect(cr, bx + 6, 18, (w - 20.0) / boards - 12, 40, 6);
+            shapes::roundedRect(cr, bx + 6, 16, (w - 20.0) / boards - 12, 36, 6);
             shapes::fillOutlined(cr, Colour::hex(kBoards[static_cast<std::size_t>(i % 4)]),
                                  INK, 2);
         }
@@ -193,17 +178,15 @@ void ground(std::vector<ArtPicture>& out, const std::string& name, int h, const 
     addPicture(out, name, kWidth, h, [h, top, soil, lines](cairo_t* cr) {
         cairo_rectangle(cr, 0, 0, kWidth, h);
         shapes::fill(cr, soil);
+        // The grass in one colour, as far down as the ground body's top face and a bit more.
         cairo_rectangle(cr, 0, 0, kWidth, 26);
-        shapes::fillGradient(cr, top.shade(1.1), top.shade(0.85), 0, 26, Colour{}, 0);
-        // Mowing stripes or track lines by level.
+        shapes::fill(cr, top);
+        cairo_rectangle(cr, 0, 24, kWidth, 3);
+        shapes::fill(cr, top.shade(0.75));
+        // Mowing stripes or track lines by level, across the soil.
         for (int i = 0; i < lines; ++i) {
-            cairo_rectangle(cr, 0, 30 + i * 14, kWidth, 3);
+            cairo_rectangle(cr, 0, 34 + i * 12, kWidth, 3);
             shapes::fill(cr, Colour{1, 1, 1, 0.55});
-        }
-        FixedRandom random(static_cast<std::uint32_t>(h * 31 + lines));
-        for (int i = 0; i < 60; ++i) {
-            shapes::ellipse(cr, random.range(0, kWidth), random.range(40, h), 3, 2);
-            shapes::fill(cr, soil.shade(0.8));
         }
     });
 }
@@ -236,15 +219,15 @@ void addSceneryPictures(std::vector<ArtPicture>& out) {
         standFront(out, level);
     }
     arenaBackground(out);
-    static constexpr std::array<std::uint32_t, 5> kGrass = {0x6DB04C, 0x62A845, 0x5AA83F,
-                                                            0x54A23C, 0x4E9C38};
+    static constexpr std::array<std::uint32_t, 5> kGrass = {0x5DAE4A, 0x58A845, 0x53A341,
+                                                            0x4F9E3C, 0x4A9938};
     for (int level = 1; level <= 5; ++level) {
         const LevelPlace& p = kLevels[static_cast<std::size_t>(level - 1)];
-        ground(out, "ground_" + std::to_string(level) + "0000", static_cast<int>(560 - p.groundY),
+        ground(out, "ground_" + std::to_string(level) + "0000", static_cast<int>(545 - p.groundY),
                Colour::hex(kGrass[static_cast<std::size_t>(level - 1)]), Colour::hex(0x8A5A33),
                level - 1);
     }
-    ground(out, "ground_arena0000", static_cast<int>(560 - kArenaGroundY), Colour::hex(0xD9A55B),
+    ground(out, "ground_arena0000", static_cast<int>(545 - kArenaGroundY), Colour::hex(0xD9A55B),
            Colour::hex(0xB9844A), 2);
     tiles(out);
 }
