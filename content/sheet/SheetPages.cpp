@@ -1,5 +1,7 @@
 #include "SheetPages.h"
 
+#include "StadiumPage.h"
+
 #include "platform/display/TextField.h"
 
 #include <cmath>
@@ -345,6 +347,7 @@ std::vector<NamedPage> makeSheetPages(const SheetContent& content) {
     pages.push_back({"other_skeletons", otherSkeletonsPage(content)});
     pages.push_back({"field", fieldPage(content)});
     pages.push_back({"round", roundPage(content)});
+    pages.push_back({"stadium", stadiumPage(content)});
     pages.push_back({"preloader", preloaderPage(content)});
     return pages;
 }

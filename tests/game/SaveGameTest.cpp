@@ -380,4 +380,27 @@ TEST_F(SaveGameTest, WrongValuesFallBackOneByOne) {
     EXPECT_EQ(again.GetSeatGrid()->GetSaveData(), (StadiumSeatList{1, 400, 350}));
 }
 
+TEST_F(SaveGameTest, DamagedSeatListLoadsItsValidSeatsAndTheNextSaveHoldsExactlyThem) {
+    Start().SaveGame(false);
+    std::vector<double> stored = {1, 400, 350, 0,  1, 1, 2, 300, 250,
+                                  7, 0,   0,   -1, 5, 5, 1, 600, 5000};
+    std::vector<double> valid = {1, 400, 350, 2, 300, 250, 1, 600, 5000};
+    for (int i = 0; i < 120; ++i) {
+        const std::vector<double> seat = {1, 200.0 + 50 * (i % 15), 100.0 + 50 * (i / 15 % 6)};
+        stored.insert(stored.end(), seat.begin(), seat.end());
+        if (i < 87) {
+            valid.insert(valid.end(), seat.begin(), seat.end());
+        }
+    }
+    stored.insert(stored.end(), {3, 250});
+    Save().setRealList("seatsVec", stored);
+    Save().setInt("m_cityLvl", 9);
+    ASSERT_TRUE(Save().flush());
+
+    Game& again = Start();
+    EXPECT_EQ(again.GetCity()->GetLevel(), 1) << "a level outside 1 to 5 falls back";
+    again.SaveGame(false);
+    EXPECT_EQ(Save().getRealList("seatsVec"), valid);
+}
+
 } // namespace
