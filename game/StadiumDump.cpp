@@ -14,8 +14,10 @@ nlohmann::json Stadium(const City& city, const SeatGrid& grid) {
     nlohmann::json stadium;
     stadium["level"] = city.GetLevel();
     stadium["look"] = city.IsArenaLook() ? "arena" : "level";
-    stadium["grid"] = {{"level", grid.GetLevel()}, {"x", grid.GetPos().x},
-                       {"y", grid.GetPos().y},     {"columns", grid.SizeX()},
+    stadium["grid"] = {{"level", grid.GetLevel()},
+                       {"x", grid.GetPos().x},
+                       {"y", grid.GetPos().y},
+                       {"columns", grid.SizeX()},
                        {"rows", grid.SizeY()}};
     stadium["seats"] = grid.GetSaveData();
     stadium["shown"] = grid.IsShown();

@@ -23,7 +23,8 @@ struct AnchorShift {
     float left;
     float up;
 };
-constexpr std::array<AnchorShift, 5> kAnchorShifts = {{{0, 20}, {0, 20}, {2, 20}, {1, 63}, {2, 77}}};
+constexpr std::array<AnchorShift, 5> kAnchorShifts = {
+    {{0, 20}, {0, 20}, {2, 20}, {1, 63}, {2, 77}}};
 
 } // namespace
 

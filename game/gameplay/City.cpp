@@ -101,10 +101,9 @@ int City::UpgradePrice() const {
 }
 
 void City::CreateBaners() {
-    m_baner1 = std::make_unique<PlayerBaner>(MultiplayerGUI::GetDecoFrame(),
-                                             MultiplayerGUI::GetIconFrame(),
-                                             MultiplayerGUI::GetOuterFrame(),
-                                             MultiplayerGUI::GetMyRank());
+    m_baner1 = std::make_unique<PlayerBaner>(
+        MultiplayerGUI::GetDecoFrame(), MultiplayerGUI::GetIconFrame(),
+        MultiplayerGUI::GetOuterFrame(), MultiplayerGUI::GetMyRank());
     m_baner1->UpdateColors();
     m_baner1->SetName(Scaffold_Mobile::GetPlayerName());
 

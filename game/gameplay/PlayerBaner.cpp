@@ -39,29 +39,28 @@ std::uint32_t PlayerBaner::s_bgDecoColor = 0xFE9042;
 std::uint32_t PlayerBaner::s_bgColor = 0xFFFCFB;
 
 PlayerBaner::PlayerBaner(int decoFrame, int iconFrame, int outerFrame, int rank,
-                         std::uint32_t bgColor, std::uint32_t bgDecoColor,
-                         std::uint32_t iconColor, std::uint32_t outerColor)
+                         std::uint32_t bgColor, std::uint32_t bgDecoColor, std::uint32_t iconColor,
+                         std::uint32_t outerColor)
     : m_sprite(std::make_shared<platform::Container>()), m_decoFrame(decoFrame),
       m_iconFrame(iconFrame), m_outerFrame(outerFrame), m_rank(rank) {
     platform::Container& s = *m_sprite;
-    m_outer = addQuad(s, kClothX - kFrame, -kFrame, kClothW + 2 * kFrame, kClothH + 2 * kFrame,
-                      0xFFFFFF);
+    m_outer =
+        addQuad(s, kClothX - kFrame, -kFrame, kClothW + 2 * kFrame, kClothH + 2 * kFrame, 0xFFFFFF);
     m_cloth = addQuad(s, kClothX, 0, kClothW, kClothH, 0xFFFFFF);
     m_deco = addQuad(s, kClothX, kClothH * 0.6f, kClothW, kClothH * 0.15f, 0xFFFFFF);
     m_deco->setAlpha(0.5f);
     m_icon = addQuad(s, kPoleX - 50, 70, 100, 100, 0xFFFFFF);
     addQuad(s, 0, kPanelY, kPanelW, kPanelH, 0xF3D9A4);
-    auto rankText = std::make_shared<platform::TextField>(kPanelW * 0.9f, kPanelH,
-                                                          std::to_string(rank), Consts::FONT_NAME,
-                                                          60, kRankColor, true);
+    auto rankText = std::make_shared<platform::TextField>(
+        kPanelW * 0.9f, kPanelH, std::to_string(rank), Consts::FONT_NAME, 60, kRankColor, true);
     rankText->setPosition(kPanelW * 0.05f, kPanelY);
     rankText->setAutoScale(true);
     rankText->setMultiline(false);
     s.addChild(rankText);
     m_nameBg = addQuad(s, kPoleX - 275, -250, 550, 90, 0x000000);
     m_nameBg->setAlpha(0.2f);
-    m_nameText = std::make_shared<platform::TextField>(550, 90, "", Consts::FONT_NAME, 70,
-                                                       0xFFFFFF, true);
+    m_nameText =
+        std::make_shared<platform::TextField>(550, 90, "", Consts::FONT_NAME, 70, 0xFFFFFF, true);
     m_nameText->setPosition(kPoleX - 275, -250);
     m_nameText->setMultiline(false);
     m_nameText->setAutoScale(true);

@@ -114,9 +114,9 @@ std::optional<platform::Point> SeatGrid::GetRandomWorldPosFromCanCreatSeatVec() 
         return std::nullopt;
     }
     const double draw = platform::Random::shared().uniformReal();
-    const auto index = std::min(static_cast<std::size_t>(draw * static_cast<double>(
-                                                                    m_canBePlacedHereVec.size())),
-                                m_canBePlacedHereVec.size() - 1);
+    const auto index =
+        std::min(static_cast<std::size_t>(draw * static_cast<double>(m_canBePlacedHereVec.size())),
+                 m_canBePlacedHereVec.size() - 1);
     const platform::Point cell = m_canBePlacedHereVec[index];
     return platform::Point{m_pos.x + kCell * cell.x, m_pos.y + kCell * cell.y};
 }
@@ -178,15 +178,14 @@ void SeatGrid::CreateFromData(const StadiumSeatList& list) {
     for (; i + 2 < list.size(); i += 3) {
         if (m_seats.size() >= static_cast<std::size_t>(MAX_SEATS)) {
             Scaffold_Mobile::LogS("Seat list: " + std::to_string((list.size() - i) / 3) +
-                                  " entries past seat " + std::to_string(MAX_SEATS) +
-                                  " dropped");
+                                  " entries past seat " + std::to_string(MAX_SEATS) + " dropped");
             return;
         }
         auto seat = BaseSeat::CreateSeat(list[i], static_cast<float>(list[i + 1]),
                                          static_cast<float>(list[i + 2]));
         if (!seat) {
-            Scaffold_Mobile::LogS("Seat list: entry " + std::to_string(i / 3) + " has no seat kind " +
-                                  std::to_string(list[i]) + "; skipped");
+            Scaffold_Mobile::LogS("Seat list: entry " + std::to_string(i / 3) +
+                                  " has no seat kind " + std::to_string(list[i]) + "; skipped");
             continue;
         }
         AddSeat(std::move(seat));
@@ -290,8 +289,8 @@ void SeatGrid::RecalcHolders() {
     for (const auto& seat : m_seats) {
         const float bottom = seat->GetBottomPos().y;
         const float slot = std::floor((bottom - kTopBucketBottom) / kCell);
-        const auto bucket = static_cast<std::size_t>(
-            std::clamp(std::isfinite(slot) ? slot : 0.0f, 0.0f, static_cast<float>(MAX_SIZE_Y - 1)));
+        const auto bucket = static_cast<std::size_t>(std::clamp(
+            std::isfinite(slot) ? slot : 0.0f, 0.0f, static_cast<float>(MAX_SIZE_Y - 1)));
         buckets[bucket].push_back(seat.get());
     }
     for (auto& bucket : buckets) {

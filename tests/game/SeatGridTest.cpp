@@ -38,10 +38,10 @@ TEST_F(SeatGridTest, LevelsSizeTheGridAndAnyOtherLevelIsTheNearerEnd) {
         int columns;
         int rows;
     };
-    for (const Case c : {Case{1, 1, 350, 300, 5, 2}, Case{2, 2, 300, 250, 8, 3},
-                         Case{3, 3, 200, 200, 11, 4}, Case{4, 4, 200, 150, 13, 5},
-                         Case{5, 5, 200, 100, 15, 6}, Case{9, 5, 200, 100, 15, 6},
-                         Case{0, 1, 350, 300, 5, 2}, Case{-7, 1, 350, 300, 5, 2}}) {
+    for (const Case c :
+         {Case{1, 1, 350, 300, 5, 2}, Case{2, 2, 300, 250, 8, 3}, Case{3, 3, 200, 200, 11, 4},
+          Case{4, 4, 200, 150, 13, 5}, Case{5, 5, 200, 100, 15, 6}, Case{9, 5, 200, 100, 15, 6},
+          Case{0, 1, 350, 300, 5, 2}, Case{-7, 1, 350, 300, 5, 2}}) {
         Grid().SetLevel(c.level);
         EXPECT_EQ(Grid().GetLevel(), c.stored) << "level " << c.level;
         EXPECT_FLOAT_EQ(Grid().GetPos().x, c.x) << "level " << c.level;
@@ -66,8 +66,8 @@ TEST_F(SeatGridTest, PixelsMapToCellsClampedIntoTheGrid) {
     };
     Grid().SetLevel(1);
     for (const Case c : {Case{350, 300, 0, 0}, Case{400, 350, 1, 1}, Case{375, 325, 0.5f, 0.5f},
-                         Case{0, 0, 0, 0}, Case{5000, 5000, 4, 1}, Case{599, 399, 4, 1}, Case{565, 340, 4, 0.8f},
-                         Case{-300, 380, 0, 1}}) {
+                         Case{0, 0, 0, 0}, Case{5000, 5000, 4, 1}, Case{599, 399, 4, 1},
+                         Case{565, 340, 4, 0.8f}, Case{-300, 380, 0, 1}}) {
         const platform::Point cell = Grid().WorldToLocalPos({c.x, c.y});
         EXPECT_NEAR(cell.x, c.column, 1e-4) << c.x << ", " << c.y;
         EXPECT_NEAR(cell.y, c.row, 1e-4) << c.x << ", " << c.y;
@@ -112,9 +112,9 @@ TEST_F(SeatGridTest, FreeCellsAreFoundColumnByColumnAndKindsFitFromTheirLevel) {
     for (const platform::Point cell : Grid().GetCanBePlacedHere()) {
         cells.emplace_back(cell.x, cell.y);
     }
-    EXPECT_EQ(cells, (std::vector<std::pair<float, float>>{
-                         {0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0},
-                         {4, 1}}));
+    EXPECT_EQ(cells,
+              (std::vector<std::pair<float, float>>{
+                  {0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {4, 1}}));
     for (int i = 0; i < 20; ++i) {
         const auto pick = Grid().GetRandomWorldPosFromCanCreatSeatVec();
         ASSERT_TRUE(pick);
@@ -138,12 +138,11 @@ TEST_F(SeatGridTest, PricesRiseWithTheRootOfTheSeatsOfThatKind) {
         int price;
     };
     Grid().SetLevel(5);
-    for (const Case c :
-         {Case{1, 0, false, 2000}, Case{1, 1, false, 2828}, Case{1, 2, true, 2828},
-          Case{1, 1, true, 2000}, Case{1, 0, true, 2000}, Case{1, 2, false, 3464},
-          Case{2, 0, false, 7000}, Case{3, 0, false, 20000}, Case{4, 0, false, 39000},
-          Case{5, 0, false, 96000}, Case{5, 1, false, 135764}, Case{0, 0, false, 0},
-          Case{6, 0, true, 0}}) {
+    for (const Case c : {Case{1, 0, false, 2000}, Case{1, 1, false, 2828}, Case{1, 2, true, 2828},
+                         Case{1, 1, true, 2000}, Case{1, 0, true, 2000}, Case{1, 2, false, 3464},
+                         Case{2, 0, false, 7000}, Case{3, 0, false, 20000},
+                         Case{4, 0, false, 39000}, Case{5, 0, false, 96000},
+                         Case{5, 1, false, 135764}, Case{0, 0, false, 0}, Case{6, 0, true, 0}}) {
         Grid().DestroySeats_();
         for (int i = 0; i < c.owned; ++i) {
             Place(c.kind, 200 + 150 * static_cast<float>(i), 100);
@@ -210,11 +209,11 @@ TEST_F(SeatGridTest, TilesFillTheColumnsUnderEverySeatOnce) {
 
 TEST_F(SeatGridTest, VisitorsStackRowByRowThenLeftToRightWhileSeatsKeepTheirOrder) {
     Grid().SetLevel(5);
-    BaseSeat& right = Place(1, 450, 350);   // bottom 400
-    BaseSeat& left = Place(1, 300, 350);    // bottom 400, left of it
-    BaseSeat& high = Place(2, 700, 250);    // bottom 300
-    BaseSeat& offGrid = Place(1, 900, 0);   // bottom 50: the top bucket
-    BaseSeat& sunk = Place(1, 200, 4950);   // bottom 5000: the bottom bucket, leftmost
+    BaseSeat& right = Place(1, 450, 350); // bottom 400
+    BaseSeat& left = Place(1, 300, 350);  // bottom 400, left of it
+    BaseSeat& high = Place(2, 700, 250);  // bottom 300
+    BaseSeat& offGrid = Place(1, 900, 0); // bottom 50: the top bucket
+    BaseSeat& sunk = Place(1, 200, 4950); // bottom 5000: the bottom bucket, leftmost
     game().GameMode_(Game::LOCAL_PLAY);
 
     const auto& layer = GameCamera::Sprite3();
@@ -249,8 +248,8 @@ TEST_F(SeatGridTest, SellingDestroysOnlyASeatOfTheList) {
 }
 
 TEST_F(SeatGridTest, StoredListsLoadTheirValidSeatsInOrderAndNoMoreThanNinety) {
-    StadiumSeatList list = {1, 400, 350, 0, 1, 1, 2, 300, 250, 7, 0, 0, 3, 450, 300,
-                            -1, 5, 5, 1, 600, 5000};
+    StadiumSeatList list = {1, 400, 350, 0,   1,  1, 2, 300, 250, 7,   0,
+                            0, 3,   450, 300, -1, 5, 5, 1,   600, 5000};
     for (int i = 0; i < 120; ++i) {
         list.insert(list.end(), {1, 200 + 50 * (i % 15), 100 + 50 * (i / 15 % 6)});
     }

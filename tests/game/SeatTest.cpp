@@ -32,14 +32,24 @@ TEST_F(SeatTest, KindsHaveTheirCellsPicturesDefaultDecorationsAndAnchors) {
     for (const Case& c : {
              Case{1, 1, 1, {"seat_10000"}, 200 + 25, 100 + 50 - 20},
              Case{2, 2, 1, {"seat_20000"}, 200 + 50, 100 + 50 - 20},
-             Case{3, 2, 2, {"seat_30000", "seat_3_color_element_30000"}, 200 + 50 - 2,
+             Case{3,
+                  2,
+                  2,
+                  {"seat_30000", "seat_3_color_element_30000"},
+                  200 + 50 - 2,
                   100 + 100 - 20},
-             Case{4, 2, 3,
+             Case{4,
+                  2,
+                  3,
                   {"seat_4_bg_40000", "seat_40000", "seat_4_seat_10000", "seat_4_decor_40000"},
-                  200 + 50 - 1, 100 + 150 - 63},
-             Case{5, 3, 4,
+                  200 + 50 - 1,
+                  100 + 150 - 63},
+             Case{5,
+                  3,
+                  4,
                   {"seat_5_bg_10000", "seat_50000", "seat_5_seat_10000", "seat_5_decor_10000"},
-                  200 + 75 - 2, 100 + 200 - 77},
+                  200 + 75 - 2,
+                  100 + 200 - 77},
          }) {
         const auto seat = BaseSeat::CreateSeat(c.kind, 200, 100);
         ASSERT_TRUE(seat);
@@ -100,7 +110,8 @@ TEST_F(SeatTest, EachVisitorTypePutsUpItsDecorationsAndHidesWhatItsRuleHides) {
                 << "kind " << kind << " type " << type;
             if (kind == 4) {
                 // The decoration's place by type: right for 1, 2 and 4, left for 6.
-                const float x = seat->GetSprite()->childAt(seat->GetSprite()->numChildren() - 1)->x();
+                const float x =
+                    seat->GetSprite()->childAt(seat->GetSprite()->numChildren() - 1)->x();
                 if (type == 1 || type == 2 || type == 4) {
                     EXPECT_TRUE(x >= 60 && x <= 69) << "type " << type << " at " << x;
                 } else {
@@ -146,7 +157,8 @@ TEST_F(SeatTest, HidingTakesTheVisitorAlongAndSelectionTintsOnlyTheMainPicture) 
     EXPECT_TRUE(seat->IsSelected());
     EXPECT_EQ(seat->GetMainImg()->color(), BaseSeat::SELECTED_COLOR);
     for (int i = 0; i < seat->GetSprite()->numChildren(); ++i) {
-        const auto* image = dynamic_cast<const platform::Image*>(seat->GetSprite()->childAt(i).get());
+        const auto* image =
+            dynamic_cast<const platform::Image*>(seat->GetSprite()->childAt(i).get());
         if (image != seat->GetMainImg().get()) {
             EXPECT_EQ(image->color(), BaseSeat::PLAIN_COLOR);
         }

@@ -116,12 +116,11 @@ void stand(cairo_t* cr, int level, const LevelPlace& p, double offsetY) {
 void background(std::vector<ArtPicture>& out, int level) {
     const LevelPlace& p = kLevels[static_cast<std::size_t>(level - 1)];
     const int h = static_cast<int>(p.groundY + 15 - p.backgroundY);
-    addPicture(out, "bg_" + std::to_string(level) + "0000", kWidth, h,
-               [level, &p](cairo_t* cr) {
-                   // The sky stays clear: the plain sky behind the field shows through, and
-                   // the atlas keeps only the stand.
-                   stand(cr, level, p, p.backgroundY);
-               });
+    addPicture(out, "bg_" + std::to_string(level) + "0000", kWidth, h, [level, &p](cairo_t* cr) {
+        // The sky stays clear: the plain sky behind the field shows through, and
+        // the atlas keeps only the stand.
+        stand(cr, level, p, p.backgroundY);
+    });
 }
 
 // The arena of online battles: a closed bowl of dark stands full of spectators' dots.
@@ -167,8 +166,7 @@ void standFront(std::vector<ArtPicture>& out, int level) {
         for (int i = 0; i < boards; ++i) {
             const double bx = 10 + i * (w - 20.0) / boards;
             shapes::roundedRect(cr, bx + 6, 16, (w - 20.0) / boards - 12, 36, 6);
-            shapes::fillOutlined(cr, Colour::hex(kBoards[static_cast<std::size_t>(i % 4)]),
-                                 INK, 2);
+            shapes::fillOutlined(cr, Colour::hex(kBoards[static_cast<std::size_t>(i % 4)]), INK, 2);
         }
     });
 }
@@ -219,8 +217,8 @@ void addSceneryPictures(std::vector<ArtPicture>& out) {
         standFront(out, level);
     }
     arenaBackground(out);
-    static constexpr std::array<std::uint32_t, 5> kGrass = {0x5DAE4A, 0x58A845, 0x53A341,
-                                                            0x4F9E3C, 0x4A9938};
+    static constexpr std::array<std::uint32_t, 5> kGrass = {0x5DAE4A, 0x58A845, 0x53A341, 0x4F9E3C,
+                                                            0x4A9938};
     for (int level = 1; level <= 5; ++level) {
         const LevelPlace& p = kLevels[static_cast<std::size_t>(level - 1)];
         ground(out, "ground_" + std::to_string(level) + "0000", static_cast<int>(545 - p.groundY),
