@@ -205,6 +205,16 @@ platform::ImagePtr BaseSeat::Place(const std::string& name, float x, float y, fl
     return image;
 }
 
+void BaseSeat::PutUpLodge(int type, platform::Point bg, platform::Point bench,
+                          platform::Point decor) {
+    const std::string kind = "seat_" + std::to_string(m_lvl);
+    const std::string suffix = std::to_string(type) + "0000";
+    m_bgImg = Place(kind + "_bg_" + suffix, bg.x, bg.y, 1);
+    SendToBack(m_bgImg);
+    m_img2 = Place(kind + "_seat_10000", bench.x, bench.y, 1);
+    m_decorImg = Place(kind + "_decor_" + suffix, decor.x, decor.y, 1);
+}
+
 void BaseSeat::SendToBack(const platform::ImagePtr& image) {
     if (image) {
         m_sprite->setChildIndex(*image, 0);

@@ -89,6 +89,9 @@ protected:
     /// Places a picture of the store in the seat (none when the store lacks it); the
     /// background goes beneath every other picture.
     platform::ImagePtr Place(const std::string& name, float x, float y, float scale);
+    /// Kinds 4 and 5: the back wall of the type beneath everything, bench variant 1 and the
+    /// decoration of the type, all at full scale, at their offsets from the corner.
+    void PutUpLodge(int type, platform::Point bg, platform::Point bench, platform::Point decor);
     /// Moves the picture beneath every other picture of the seat.
     void SendToBack(const platform::ImagePtr& image);
     static void Remove(platform::ImagePtr& image);

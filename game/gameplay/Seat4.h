@@ -5,8 +5,6 @@
 
 #include "platform/util/Random.h"
 
-#include <string>
-
 /// A seat of kind 4: 2 × 3 cells, a lodge with a back wall, a bench and a decoration in the
 /// visitor's type; the decoration stands right, left or in the middle by type, and a chest
 /// visitor stands on the floor without the bench.
@@ -19,11 +17,7 @@ public:
 protected:
     void Init(int type = -1) override {
         const int t = DecorationType(type);
-        const std::string suffix = std::to_string(t) + "0000";
-        m_bgImg = Place("seat_4_bg_" + suffix, 4, 4, 1);
-        SendToBack(m_bgImg);
-        m_img2 = Place("seat_4_seat_10000", 20, 45, 1);
-        m_decorImg = Place("seat_4_decor_" + suffix, 25, 103, 1);
+        PutUpLodge(t, {4, 4}, {20, 45}, {25, 103});
         switch (t) {
         case BaseVisitor::T_CRIT:
         case BaseVisitor::T_TIMER:

@@ -3,8 +3,6 @@
 #include "gameplay/BaseSeat.h"
 #include "gameplay/Visitors/BaseVisitor.h"
 
-#include <string>
-
 /// A seat of kind 5: 3 × 4 cells, a grand box with a back wall, a bench and a balustrade in
 /// the visitor's type; gold-target and chest visitors stand without the bench.
 class Seat5 : public BaseSeat {
@@ -16,11 +14,7 @@ public:
 protected:
     void Init(int type = -1) override {
         const int t = DecorationType(type);
-        const std::string suffix = std::to_string(t) + "0000";
-        m_bgImg = Place("seat_5_bg_" + suffix, 0, 5, 1);
-        SendToBack(m_bgImg);
-        m_img2 = Place("seat_5_seat_10000", 38, 52, 1);
-        m_decorImg = Place("seat_5_decor_" + suffix, 24, 142, 1);
+        PutUpLodge(t, {0, 5}, {38, 52}, {24, 142});
         if (t == BaseVisitor::T_GOLD_TARGET || t == BaseVisitor::T_FAIL) {
             Remove(m_img2);
         }

@@ -123,10 +123,10 @@ void background(std::vector<ArtPicture>& out, int level) {
     });
 }
 
-// The arena of online battles: a closed bowl of dark stands full of spectators' dots.
+// The arena of online battles: an open-air bowl of dark stands full of spectators' dots.
 void arenaBackground(std::vector<ArtPicture>& out) {
-    const int h = static_cast<int>(kArenaGroundY + 15 - kArenaBackgroundY);
-    addPicture(out, "bg_arena0000", kWidth, h, [h](cairo_t* cr) {
+    constexpr int h = static_cast<int>(kArenaGroundY + 15 - kArenaBackgroundY);
+    addPicture(out, "bg_arena0000", kWidth, h, [](cairo_t* cr) {
         // An open-air bowl: a dark wall under the sky, then the rows of spectators.
         cairo_rectangle(cr, 0, 250, kWidth, h - 250);
         shapes::fillGradient(cr, Colour::hex(0x27304A), Colour::hex(0x55607F), 250, h, Colour{}, 0);
@@ -152,8 +152,8 @@ void standFront(std::vector<ArtPicture>& out, int level) {
     const double width = standRight(p) - p.frontX;
     const int w = static_cast<int>(2 * width);
     // Half scale: 35 px on screen, from y 400 to behind the ground's top edge.
-    const int h = 70;
-    addPicture(out, "City" + std::to_string(level) + "0000", w, h, [level, w, h](cairo_t* cr) {
+    constexpr int h = 70;
+    addPicture(out, "City" + std::to_string(level) + "0000", w, h, [level, w](cairo_t* cr) {
         const Colour wall = terraceColour(level).shade(0.8);
         cairo_rectangle(cr, 0, 0, w, h);
         shapes::fillOutlined(cr, wall, INK, 4);
