@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 class AppHost;
 namespace platform {
@@ -24,4 +25,6 @@ struct AppEnvironment {
     bool logToStderr = false;
     /// The device's documents folder, where shared pictures are written (made when needed).
     std::filesystem::path documentsFolder;
+    /// The game server's HOST:PORT for this run; empty: the address of the settings.
+    std::string gameServer;
 };

@@ -3,6 +3,7 @@
 #include "PetStateDump.h"
 #include "StadiumDump.h"
 
+#include "NetStateDump.h"
 #include "gameplay/Game.h"
 
 #include <nlohmann/json.hpp>
@@ -88,6 +89,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         }
         AddPetStateFields(state, nullptr);
         StadiumDump::AddTo(state, nullptr);
+        NetStateDump::Add(state);
         return state.dump();
     }
     if (game->GetMode() == Game::BUILDING_MODE) {
@@ -109,5 +111,6 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["inAim"] = game->IsPlayerInAim();
     AddPetStateFields(state, game);
     StadiumDump::AddTo(state, game);
+    NetStateDump::Add(state);
     return state.dump();
 }

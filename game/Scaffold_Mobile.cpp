@@ -68,6 +68,8 @@ Scaffold_Mobile::~Scaffold_Mobile() {
         m_sprite->removeFromParent(true);
     }
     m_textureStore.reset();
+    // The connection belongs to this application object; the next one starts afresh.
+    Net::Shutdown();
     ResetStatics();
     s_instance = nullptr;
 }

@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* appDirFlag = "--app-dir";
+constexpr const char* serverFlag = "--server";
 
 // The user data folder when --data-dir is not given.
 fs::path defaultDataFolder() {
@@ -36,23 +37,24 @@ fs::path defaultDataFolder() {
     return fs::current_path() / "fletchwyn-data";
 }
 
-// Takes `--app-dir DIR` (or `--app-dir=DIR`) out of the arguments; the runtime reads the rest.
-bool takeAppDir(std::vector<std::string>& args, fs::path& appDir, std::string& error) {
+// Takes `FLAG VALUE` (or `FLAG=VALUE`) out of the arguments; the runtime reads the rest.
+bool takeValueFlag(std::vector<std::string>& args, const std::string& flag, std::string& value,
+                   std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == appDirFlag) {
+        if (arg == flag) {
             if (i + 1 >= args.size()) {
-                error = std::string(appDirFlag) + " expects a folder";
+                error = flag + " expects a value";
                 return false;
             }
-            appDir = args[i + 1];
+            value = args[i + 1];
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                        args.begin() + static_cast<std::ptrdiff_t>(i + 2));
             return true;
         }
-        const std::string prefix = std::string(appDirFlag) + "=";
+        const std::string prefix = flag + "=";
         if (arg.rfind(prefix, 0) == 0) {
-            appDir = arg.substr(prefix.size());
+            value = arg.substr(prefix.size());
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
             return true;
         }
@@ -64,10 +66,12 @@ bool takeAppDir(std::vector<std::string>& args, fs::path& appDir, std::string& e
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    fs::path appDir = FLETCHWYN_APP_DIR;
-    std::string appDirError;
-    if (!takeAppDir(args, appDir, appDirError)) {
-        std::cerr << "fletchwyn: " << appDirError << "\n";
+    std::string appDir = FLETCHWYN_APP_DIR;
+    std::string gameServer;
+    std::string flagError;
+    if (!takeValueFlag(args, appDirFlag, appDir, flagError) ||
+        !takeValueFlag(args, serverFlag, gameServer, flagError)) {
+        std::cerr << "fletchwyn: " << flagError << "\n";
         return 2;
     }
     GameStateDump dump;
@@ -82,6 +86,9 @@ int main(int argc, char** argv) {
         const std::string gameFlags =
             std::string("  ") + appDirFlag +
             " DIR         the application folder (textures, preloader, skeletons, sounds)\n"
+            "  " +
+            serverFlag +
+            " HOST:PORT the game server for this run (else the settings' gameServer keys)\n"
             "  --dump FRAME:PATH     write the game's state as JSON at the end of that frame\n"
             "                        (repeatable)\n";
         std::string help = parsed.message;
@@ -102,7 +109,7 @@ int main(int argc, char** argv) {
         return code;
     }
     platform::setFontLibrary(
-        std::make_shared<platform::TtfFontLibrary>((appDir / "fonts").string()));
+        std::make_shared<platform::TtfFontLibrary>((fs::path(appDir) / "fonts").string()));
 
     int code = 0;
     {
@@ -110,11 +117,12 @@ int main(int argc, char** argv) {
                                       ? defaultDataFolder()
                                       : fs::path(parsed.options.dataDir));
         platform::ServiceSet services = platform::ServiceSet::desktop(storage, &runtime.stage());
-        const auto sounds = platform::openSoundEffects(appDir / "sounds", !parsed.options.headless);
+        const auto sounds =
+            platform::openSoundEffects(fs::path(appDir) / "sounds", !parsed.options.headless);
         RuntimeHost host(runtime);
         Scaffold_Mobile application(AppEnvironment{host, storage, services, *sounds, appDir,
                                                    parsed.options.log,
-                                                   storage.folder() / "documents"});
+                                                   storage.folder() / "documents", gameServer});
         // After the application's own frame handler: the state at the end of the frame.
         runtime.addFrameHandler([&runtime, &dump] {
             std::string dumpError;

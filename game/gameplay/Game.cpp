@@ -59,6 +59,7 @@ Game::Game()
     m_localGamesPlayed = 0;
     m_onlineGamesPlayed = 0;
     m_returnToAppLastSend = 0;
+    UpdateMyScoresPos(-1, -1, -1, -1);
 
     // Localisation, then sound, then the names of characters and pets.
     if (const AppEnvironment* env = Scaffold_Mobile::Environment()) {

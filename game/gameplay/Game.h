@@ -391,6 +391,13 @@ public:
     bool IsAchievementOpened(int index) const;
     static int GetOnlineGames() { return m_onlineGamesPlayed; }
     static void IncOnlineGames() { ++m_onlineGamesPlayed; }
+    /// The player's places as the server last reported them (−1 until then): rank position,
+    /// battle-score position, battle score, single-player position.
+    static void UpdateMyScoresPos(int rankPos, int pvpScorePos, int pvpScore, int localScorePos);
+    static int GetRankPos() { return m_rankPos; }
+    static int GetPvPScorePos() { return m_pvpScorePos; }
+    static int GetPvPScore() { return m_pvpScore; }
+    static int GetLocalScorePos() { return m_localScorePos; }
 
     // Share pictures (`GameSharePictures.cpp`).
     /// Builds the square share picture: the field corner that frames the character, drawn
@@ -432,6 +439,10 @@ private:
     static int m_localGamesPlayed;
     static int m_onlineGamesPlayed;
     static double m_returnToAppLastSend;
+    static int m_rankPos;
+    static int m_pvpScorePos;
+    static int m_pvpScore;
+    static int m_localScorePos;
 
     platform::Container* m_rootSprite = nullptr;
     platform::ListenerId m_touchListener = 0;

@@ -3,7 +3,13 @@
 #include "gameplay/Game.h"
 #include "gameplay/PlayerBaner.h"
 #include "gui/IngameGUI.h"
+#include "network/Net.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+bool MultiplayerGUI::m_inFindingGame = false;
 bool MultiplayerGUI::m_inOnlinegGame = false;
 BattleResultPlayerStats MultiplayerGUI::m_player1Stats;
 BattleResultPlayerStats MultiplayerGUI::m_player2Stats;
@@ -11,6 +17,8 @@ int MultiplayerGUI::m_myRank = 0;
 int MultiplayerGUI::m_banerBgDecoFrame = 1;
 int MultiplayerGUI::m_banerIconFrame = 0;
 int MultiplayerGUI::m_banerOuterFrame = 3;
+int MultiplayerGUI::m_battleId_1 = MultiplayerGUI::NO_BATTLE_ID;
+int MultiplayerGUI::m_battleId_2 = MultiplayerGUI::NO_BATTLE_ID;
 
 MultiplayerGUI::MultiplayerGUI() : PlaceholderGUI("Online") {
     if (Game* game = Game::Self()) {
@@ -19,6 +27,13 @@ MultiplayerGUI::MultiplayerGUI() : PlaceholderGUI("Online") {
         }
         game->SetCanShoot(false);
     }
+    SetInfo("Players online: ...");
+    Net::sendGetOnline();
+}
+
+void MultiplayerGUI::UpdateOnline(int count) {
+    m_onlineCount = count;
+    SetInfo("Players online: " + std::to_string(count));
 }
 
 void MultiplayerGUI::Destroy() {
@@ -29,7 +44,25 @@ void MultiplayerGUI::Destroy() {
         game->SetCanShoot(true);
         game->ResetTouchBegan();
     }
+    StopFindingGame();
     PlaceholderGUI::Destroy();
+}
+
+void MultiplayerGUI::SetBattleIDs(int firstId, int secondId) {
+    m_battleId_1 = firstId;
+    m_battleId_2 = secondId;
+}
+
+bool MultiplayerGUI::CheckBattleIDs(int firstId, int secondId) {
+    // A result must name this battle by both ids; with no room kept none is ours.
+    return m_battleId_1 != NO_BATTLE_ID && m_battleId_2 != NO_BATTLE_ID &&
+           firstId == m_battleId_1 && secondId == m_battleId_2;
+}
+
+void MultiplayerGUI::UpdateMyRank() {
+    const std::int64_t rank = static_cast<std::int64_t>(m_myRank) + m_player1Stats.m_deltaRank;
+    m_myRank = static_cast<int>(std::clamp<std::int64_t>(
+        rank, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 int MultiplayerGUI::GetHolderId() {

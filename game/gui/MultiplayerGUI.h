@@ -6,7 +6,8 @@
 /// The online menu, and the class-wide online state that the rest of the game reads: whether
 /// an online battle runs, the player's rank and banner frames, and both battle participants.
 /// Until matchmaking exists the screen hides the HUD and blocks shooting while it is open,
-/// and its button starts a new local round.
+/// asks the server how many players are online and shows the answer, and its button starts a
+/// new local round.
 class MultiplayerGUI : public PlaceholderGUI {
 public:
     MultiplayerGUI();
@@ -16,6 +17,24 @@ public:
     static bool IsInOnlineGame() { return m_inOnlinegGame; }
     static void SetInOnlineGame() { m_inOnlinegGame = true; }
     static void ExitOnlineGame() { m_inOnlinegGame = false; }
+
+    /// Whether matchmaking was started and not yet stopped.
+    static bool _IsInFindingGame() { return m_inFindingGame; }
+    static void StartFindingGame() { m_inFindingGame = true; }
+    /// Clears the in-search flag: Stop, an accepted room, the connection's close handling and
+    /// leaving the online menu.
+    static void StopFindingGame() { m_inFindingGame = false; }
+    /// Keeps the two battle ids of the loaded room.
+    static void SetBattleIDs(int firstId, int secondId);
+    static int GetBattleId1() { return m_battleId_1; }
+    static int GetBattleId2() { return m_battleId_2; }
+    /// True when both ids are the kept ones and a room was kept (a result of this battle).
+    static bool CheckBattleIDs(int firstId, int secondId);
+    /// Adds the player's rank change of the last result to the rank, held inside 32 bits.
+    static void UpdateMyRank();
+    /// Shows the number of players online.
+    void UpdateOnline(int count);
+    int GetOnlineCount() const { return m_onlineCount; }
 
     static BattleResultPlayerStats& GetPlayer1Stats() { return m_player1Stats; }
     static BattleResultPlayerStats& GetPlayer2Stats() { return m_player2Stats; }
@@ -33,6 +52,11 @@ public:
     static void SetHolderId(int id);
 
 private:
+    static constexpr int NO_BATTLE_ID = -1;
+
+    int m_onlineCount = -1;
+
+    static bool m_inFindingGame;
     static bool m_inOnlinegGame;
     static BattleResultPlayerStats m_player1Stats;
     static BattleResultPlayerStats m_player2Stats;
@@ -40,4 +64,6 @@ private:
     static int m_banerBgDecoFrame;
     static int m_banerIconFrame;
     static int m_banerOuterFrame;
+    static int m_battleId_1;
+    static int m_battleId_2;
 };

@@ -10,7 +10,7 @@
 #include "gameplay/Trail.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
-#include "network/PacketTypes.h"
+#include "network/codec/PacketTypes.h"
 
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>

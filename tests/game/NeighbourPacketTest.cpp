@@ -3,8 +3,8 @@
 
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
-#include "network/PacketTypes.h"
-#include "network/PacketWriter.h"
+#include "network/codec/PacketTypes.h"
+#include "network/codec/PacketWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +61,9 @@ TEST(NeighbourPacket, BodyTooLongForItsLengthFieldIsNeverQueued) {
 
     PacketWriter small(PacketTypes::ARROW_END_FLIGHT);
     NetSendBuffer buffer;
-    buffer.Append(small);
-    buffer.Append(huge);
-    buffer.Append(small);
+    buffer.Append(small, true);
+    buffer.Append(huge, true);
+    buffer.Append(small, true);
     EXPECT_EQ(buffer.getMessage(), (Bytes{0x00, 0x6D, 0x00, 0x00, 0x00, 0x6D, 0x00, 0x00}));
     buffer.ClearMessage();
     EXPECT_EQ(buffer.getMessageLen(), 0u);

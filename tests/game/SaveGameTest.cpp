@@ -12,7 +12,7 @@
 #include "gui/MultiplayerGUI.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
-#include "network/PacketTypes.h"
+#include "network/codec/PacketTypes.h"
 #include "sounds/SoundManager.h"
 
 #include "platform/audio/FakeSoundEffects.h"
@@ -43,7 +43,7 @@ struct SavePacket {
 
 class Bytes {
 public:
-    explicit Bytes(const std::vector<std::uint8_t>& bytes) : m_bytes(bytes) {}
+    explicit Bytes(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
     bool AtEnd() const { return m_at >= m_bytes.size(); }
     std::uint32_t Read(int count) {
         std::uint32_t value = 0;
@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    const std::vector<std::uint8_t>& m_bytes;
+    std::vector<std::uint8_t> m_bytes;
     std::size_t m_at = 0;
 };
 

@@ -147,7 +147,8 @@ protected:
     Scaffold_Mobile& Start(int screenWidth = 960, int screenHeight = 540) {
         m_host = std::make_unique<FakeHost>(screenWidth, screenHeight);
         m_app = std::make_unique<Scaffold_Mobile>(AppEnvironment{
-            *m_host, *m_storage, m_services.set, m_sounds, m_appFolder, false, DocumentsFolder()});
+            *m_host, *m_storage, m_services.set, m_sounds, m_appFolder, false, DocumentsFolder(),
+            m_gameServer});
         return *m_app;
     }
 
@@ -181,6 +182,8 @@ protected:
 
     std::filesystem::path m_folder;
     std::filesystem::path m_appFolder = generatedAppFolder();
+    /// The game server's HOST:PORT; empty: the settings' address.
+    std::string m_gameServer;
     std::unique_ptr<platform::Storage> m_storage;
     platform::FakeServices m_services;
     platform::FakeSoundEffects m_sounds;

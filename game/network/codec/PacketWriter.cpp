@@ -1,4 +1,6 @@
-#include "network/PacketWriter.h"
+#include "network/codec/PacketWriter.h"
+
+#include "network/codec/NetText.h"
 
 #include <bit>
 #include <cstring>
@@ -9,19 +11,6 @@ void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes
     for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) {
         out.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFFu));
     }
-}
-
-// The length of the longest prefix of `text` that is at most `limit` bytes and does not end
-// inside a multi-byte character.
-std::size_t prefixAtCharacter(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) {
-        return text.size();
-    }
-    std::size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u) {
-        --cut;
-    }
-    return cut;
 }
 
 } // namespace
@@ -54,7 +43,7 @@ PacketWriter& PacketWriter::writeFloat(float value) {
 }
 
 PacketWriter& PacketWriter::writeText(std::string_view utf8) {
-    const std::size_t length = prefixAtCharacter(utf8, MAX_TEXT);
+    const std::size_t length = NetText::PrefixAtCharacter(utf8, MAX_TEXT);
     putBigEndian(m_body, static_cast<std::uint32_t>(length), 2);
     m_body.insert(m_body.end(), utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(length));
     return *this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     /// A text cut, at a character boundary, to the longest prefix the count can announce.
     PacketWriter& writeText(std::string_view utf8);
 
+    /// The packet's type.
+    std::int16_t type() const { return m_type; }
     /// The body written so far.
     std::size_t bodyLength() const { return m_body.size(); }
     /// The whole packet, header included; empty when the body outgrew `MAX_BODY`, so that

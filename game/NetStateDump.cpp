@@ -1,0 +1,62 @@
+#include "NetStateDump.h"
+
+#include "Scaffold_Mobile.h"
+#include "gui/MultiplayerGUI.h"
+#include "network/Net.h"
+#include "network/NetSendBuffer.h"
+#include "network/NetStats.h"
+#include "network/codec/PacketDecoder.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const char* stateName(Net::State state) {
+    switch (state) {
+    case Net::State::Idle:
+        return "idle";
+    case Net::State::Waiting:
+        return "waiting";
+    case Net::State::Attempting:
+        return "attempting";
+    case Net::State::Connected:
+        return "connected";
+    }
+    return "idle";
+}
+
+nlohmann::json countsByKind(const std::map<std::int16_t, std::size_t>& counts) {
+    nlohmann::json byKind = nlohmann::json::object();
+    for (const auto& [type, count] : counts) {
+        byKind[PacketDecoder::KindName(type)] = count;
+    }
+    return byKind;
+}
+
+} // namespace
+
+void NetStateDump::Add(nlohmann::json& state) {
+    const NetStats& stats = Net::GetStats();
+    const NetStats::Rate& rate = stats.LastSecond();
+    state["net"] = {
+        {"state", stateName(Net::GetState())},
+        {"reconnect", Net::IsReconnecting()},
+        {"queuedBytes", Net::GetSendBuffer().getMessageLen()},
+        {"sent", countsByKind(stats.Sent())},
+        {"received", countsByKind(stats.Received())},
+        {"dropped", stats.Dropped()},
+        {"loginReplies", stats.LoginReplies()},
+        {"rate",
+         {{"packetsOut", rate.packetsOut},
+          {"bytesOut", rate.bytesOut},
+          {"packetsIn", rate.packetsIn},
+          {"bytesIn", rate.bytesIn}}},
+    };
+    state["online"] = {
+        {"inOnlineGame", MultiplayerGUI::IsInOnlineGame()},
+        {"searching", MultiplayerGUI::_IsInFindingGame()},
+        {"battleIds", {MultiplayerGUI::GetBattleId1(), MultiplayerGUI::GetBattleId2()}},
+        {"rank", MultiplayerGUI::GetMyRank()},
+    };
+    state["signedIn"] = Scaffold_Mobile::Logined();
+}
