@@ -27,6 +27,7 @@ struct LoginRequest {
     std::string name;
 
     PacketWriter encode() const;
+    bool operator==(const LoginRequest&) const = default;
     static bool decode(PacketReader& in, LoginRequest& out);
 };
 
@@ -40,6 +41,7 @@ struct SaveGameRequest {
     std::int16_t bestScore = 0;
 
     PacketWriter encode() const;
+    bool operator==(const SaveGameRequest&) const = default;
     static bool decode(PacketReader& in, SaveGameRequest& out);
 };
 
@@ -50,6 +52,7 @@ struct SaveStadiumRequest {
     std::vector<SeatEntry> seats;
 
     PacketWriter encode() const;
+    bool operator==(const SaveStadiumRequest&) const = default;
     static bool decode(PacketReader& in, SaveStadiumRequest& out);
 };
 
@@ -58,6 +61,7 @@ struct SaveBannerPartsRequest {
     std::string parts;
 
     PacketWriter encode() const;
+    bool operator==(const SaveBannerPartsRequest&) const = default;
     static bool decode(PacketReader& in, SaveBannerPartsRequest& out);
 };
 
@@ -66,6 +70,7 @@ struct ChangeBanerRequest {
     BannerLook look;
 
     PacketWriter encode() const;
+    bool operator==(const ChangeBanerRequest&) const = default;
     static bool decode(PacketReader& in, ChangeBanerRequest& out);
 };
 
@@ -75,6 +80,7 @@ struct ScoresTableRequest {
     std::int16_t firstRow = 0;
 
     PacketWriter encode() const;
+    bool operator==(const ScoresTableRequest&) const = default;
     static bool decode(PacketReader& in, ScoresTableRequest& out);
 };
 
@@ -85,6 +91,7 @@ struct SearchBattleRequest {
     std::int16_t petSkin = 0;
 
     PacketWriter encode() const;
+    bool operator==(const SearchBattleRequest&) const = default;
     static bool decode(PacketReader& in, SearchBattleRequest& out);
 };
 
@@ -94,5 +101,6 @@ struct PlayerShootRequest {
     float angle = 0;
 
     PacketWriter encode() const;
+    bool operator==(const PlayerShootRequest&) const = default;
     static bool decode(PacketReader& in, PlayerShootRequest& out);
 };

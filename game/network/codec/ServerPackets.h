@@ -32,6 +32,7 @@ struct LoginReply {
     std::vector<SeatEntry> seats;
 
     PacketWriter encode() const;
+    bool operator==(const LoginReply&) const = default;
     static bool decode(PacketReader& in, LoginReply& out);
 };
 
@@ -53,6 +54,7 @@ struct ScoresTableReply {
     std::array<ScoreRow, ROWS> rows;
 
     PacketWriter encode() const;
+    bool operator==(const ScoresTableReply&) const = default;
     static bool decode(PacketReader& in, std::size_t bodyLength, ScoresTableReply& out);
 };
 
@@ -65,6 +67,7 @@ struct MyScoresReply {
     std::int32_t pvpScore = 0;
 
     PacketWriter encode() const;
+    bool operator==(const MyScoresReply&) const = default;
     static bool decode(PacketReader& in, MyScoresReply& out);
 };
 
@@ -73,6 +76,7 @@ struct OnlineCountReply {
     std::int32_t count = 0;
 
     PacketWriter encode() const;
+    bool operator==(const OnlineCountReply&) const = default;
     static bool decode(PacketReader& in, OnlineCountReply& out);
 };
 
@@ -88,6 +92,7 @@ struct BattleRoomReply {
     BannerLook look;
 
     PacketWriter encode() const;
+    bool operator==(const BattleRoomReply&) const = default;
     static bool decode(PacketReader& in, BattleRoomReply& out);
 };
 
@@ -100,6 +105,7 @@ struct ShowTargetReply {
     float ringHeight = -1;
 
     PacketWriter encode() const;
+    bool operator==(const ShowTargetReply&) const = default;
     static bool decode(PacketReader& in, ShowTargetReply& out);
 };
 
@@ -110,6 +116,7 @@ struct PlayerShootRelay {
     float angle = 0;
 
     PacketWriter encode() const;
+    bool operator==(const PlayerShootRelay&) const = default;
     static bool decode(PacketReader& in, PlayerShootRelay& out);
 };
 
@@ -131,5 +138,6 @@ struct BattleResultReply {
     BattleOutcome second;
 
     PacketWriter encode() const;
+    bool operator==(const BattleResultReply&) const = default;
     static bool decode(PacketReader& in, BattleResultReply& out);
 };
