@@ -63,19 +63,18 @@ void CustomSocket::Update(double dt) {
 }
 
 void CustomSocket::ReadData() {
-    if (!isConnected()) {
-        return;
+    if (isConnected()) {
+        HandleArrived(readAll());
     }
-    const std::vector<std::uint8_t> arrived = readAll();
-    m_in.append(arrived);
+}
+
+void CustomSocket::HandleArrived(std::span<const std::uint8_t> bytes) {
+    m_in.append(bytes);
     bool more = false;
     if (!HandlePackets(MAX_PACKETS_PER_FRAME, more)) {
         m_in.clear();
         close();
         return;
-    }
-    if (!isConnected()) {
-        return; // a handler closed the connection
     }
     if (more) {
         // The rest waits for the next frame's read step.
@@ -94,8 +93,8 @@ bool CustomSocket::HandlePackets(int limit, bool& more) {
         if (consumed == 0) {
             return false; // a negative length
         }
-        if (consumed < 0 || (!m_inClose && !isConnected())) {
-            return true; // the rest has not arrived, or a handler closed the connection
+        if (consumed < 0) {
+            return true; // the rest has not arrived (a close empties what is left)
         }
     }
     more = m_in.waiting() >= 4;

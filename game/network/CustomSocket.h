@@ -5,6 +5,7 @@
 #include "platform/net/TcpClientSocket.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
 
     /// Takes what arrived and handles complete packets, at most `MAX_PACKETS_PER_FRAME`.
     void ReadData();
+    /// The read step's work on bytes that arrived: complete packets are handled, a negative
+    /// length or more than `MAX_WAITING_BYTES` waiting closes the connection.
+    void HandleArrived(std::span<const std::uint8_t> bytes);
     /// Handles the next complete packet: the bytes it took (header included), 0 to stop
     /// (a negative length: the stream is lost), or `ERROR_DECODE_DATA_NO_AVAILABLE_BYTES`.
     int decodeBinaryData();

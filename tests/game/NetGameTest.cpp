@@ -1,0 +1,101 @@
+// The connection inside a running game: the close handling's scores screen, the online
+// menu's player count and the player's server-reported places.
+
+#include "NetTestField.h"
+
+#include "gameplay/Game.h"
+#include "gui/MultiplayerGUI.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class NetGame : public NetTestField {
+protected:
+    void TearDown() override {
+        MultiplayerGUI::ExitOnlineGame();
+        MultiplayerGUI::StopFindingGame();
+        NetTestField::TearDown();
+    }
+    /// Game frames (which run the connection) until `done`, each followed by the peer's turn.
+    bool FramesUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            m_host->Frame();
+            m_peer.Service();
+        }
+        return done();
+    }
+    bool ConnectInGame() {
+        const std::size_t before = LoginsReceived();
+        Net::StartReconnect();
+        return FramesUntil([&] { return LoginsReceived() > before; });
+    }
+    int ScoresScreens() const {
+        const std::vector<int> ids = Game::Self()->GetMenuIds();
+        return static_cast<int>(std::count(ids.begin(), ids.end(), Game::MENU_SCORES));
+    }
+};
+
+TEST_F(NetGame, ALostConnectionDuringABattleOpensOneScoresScreen) {
+    Start();
+    RunToField();
+    ASSERT_TRUE(ConnectInGame());
+    MultiplayerGUI::SetInOnlineGame();
+    MultiplayerGUI::StartFindingGame();
+    m_peer.CloseClient();
+    ASSERT_TRUE(FramesUntil([] { return !Net::IsConnected(); }));
+    m_host->Frame();
+    EXPECT_EQ(ScoresScreens(), 1);
+    EXPECT_FALSE(MultiplayerGUI::_IsInFindingGame());
+
+    // With the scores screen open, a second loss opens no second one.
+    ASSERT_TRUE(FramesUntil([] { return Net::IsConnected(); }));
+    m_peer.CloseClient();
+    ASSERT_TRUE(FramesUntil([] { return !Net::IsConnected(); }));
+    m_host->Frame();
+    EXPECT_EQ(ScoresScreens(), 1);
+}
+
+TEST_F(NetGame, OnlineMenuAsksForAndShowsThePlayersOnline) {
+    Start();
+    RunToField();
+    ASSERT_TRUE(ConnectInGame());
+    auto* menu = dynamic_cast<MultiplayerGUI*>(Game::Self()->CreateMenu(Game::MENU_MULTIPLAYER));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(FramesUntil([this] {
+        return std::count(m_peer.received.types.begin(), m_peer.received.types.end(),
+                          PacketTypes::GET_ONLINE) == 1;
+    }));
+    EXPECT_EQ(menu->GetOnlineCount(), -1);
+    m_peer.Write(OnlineCountReply{2}.encode().bytes());
+    ASSERT_TRUE(FramesUntil([&] { return menu->GetOnlineCount() == 2; }));
+
+    // Leaving the menu clears the in-search flag; a count with the menu closed is dropped.
+    MultiplayerGUI::StartFindingGame();
+    menu->Die();
+    m_host->Frame();
+    EXPECT_FALSE(MultiplayerGUI::_IsInFindingGame());
+    m_peer.Write(OnlineCountReply{3}.encode().bytes());
+    ASSERT_TRUE(FramesUntil([this] { return Received(PacketTypes::GET_ONLINE) == 2; }));
+}
+
+TEST_F(NetGame, OwnPlacesReachTheHubInItsOrder) {
+    Start();
+    RunToField();
+    EXPECT_EQ(Game::GetRankPos(), -1);
+    EXPECT_EQ(Game::GetPvPScorePos(), -1);
+    EXPECT_EQ(Game::GetPvPScore(), -1);
+    EXPECT_EQ(Game::GetLocalScorePos(), -1);
+    ASSERT_TRUE(ConnectInGame());
+    // On the wire: rank position, battle-score position, single-player position, battle score.
+    m_peer.Write(MyScoresReply{4, 7, 9, 1200}.encode().bytes());
+    ASSERT_TRUE(FramesUntil([] { return Game::GetRankPos() != -1; }));
+    EXPECT_EQ(Game::GetRankPos(), 4);
+    EXPECT_EQ(Game::GetPvPScorePos(), 7);
+    EXPECT_EQ(Game::GetLocalScorePos(), 9);
+    EXPECT_EQ(Game::GetPvPScore(), 1200);
+}
+
+} // namespace
