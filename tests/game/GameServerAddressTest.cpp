@@ -62,7 +62,8 @@ TEST_F(GameServerAddressTest, SettingsThenTheRunsOwnAddressWithBadPortsFallingBa
         m_settings->setString(GameServerAddress::HOST_KEY, c.host);
         m_settings->setInt(GameServerAddress::PORT_KEY, c.port);
         m_log.clear();
-        const GameServerAddress address = GameServerAddress::Load(m_settings.get(), c.override, m_log);
+        const GameServerAddress address =
+            GameServerAddress::Load(m_settings.get(), c.override, m_log);
         EXPECT_EQ(address.host, c.expectedHost) << c.override << " " << c.port;
         EXPECT_EQ(address.port, c.expectedPort) << c.override << " " << c.port;
         EXPECT_EQ(!m_log.empty(), c.logged) << c.override << " " << c.port;

@@ -274,3 +274,24 @@ TEST_F(NetConnection, ANewerUploadReplacesTheOlderAndOfflineRequestsAreBounded) 
 }
 
 } // namespace
+
+namespace {
+
+class NetWithoutHost : public NetTestField {
+protected:
+    void SetUp() override {
+        NetTestField::SetUp();
+        m_gameServer = ":" + std::to_string(m_peer.Port());
+    }
+};
+
+TEST_F(NetWithoutHost, NeverConnects) {
+    Start();
+    EXPECT_TRUE(Logged("no host is set"));
+    Net::StartReconnect();
+    Pump(700);
+    EXPECT_EQ(m_peer.Accepted(), 0);
+    EXPECT_EQ(Net::GetState(), Net::State::Waiting);
+}
+
+} // namespace

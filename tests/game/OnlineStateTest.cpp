@@ -17,8 +17,8 @@ TEST(OnlineState, ResultsMustNameTheKeptBattleByBothIds) {
         int second;
         bool accepted;
     };
-    for (const Case& c : {Case{7, 9, true}, Case{7, 5, false}, Case{4, 9, false},
-                          Case{4, 5, false}}) {
+    for (const Case& c :
+         {Case{7, 9, true}, Case{7, 5, false}, Case{4, 9, false}, Case{4, 5, false}}) {
         EXPECT_EQ(MultiplayerGUI::CheckBattleIDs(c.first, c.second), c.accepted)
             << c.first << "," << c.second;
     }
