@@ -146,9 +146,9 @@ protected:
     /// Starts the application object on a screen of that size.
     Scaffold_Mobile& Start(int screenWidth = 960, int screenHeight = 540) {
         m_host = std::make_unique<FakeHost>(screenWidth, screenHeight);
-        m_app = std::make_unique<Scaffold_Mobile>(AppEnvironment{
-            *m_host, *m_storage, m_services.set, m_sounds, m_appFolder, false, DocumentsFolder(),
-            m_gameServer});
+        m_app = std::make_unique<Scaffold_Mobile>(
+            AppEnvironment{*m_host, *m_storage, m_services.set, m_sounds, m_appFolder, false,
+                           DocumentsFolder(), m_gameServer});
         return *m_app;
     }
 
