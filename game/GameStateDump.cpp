@@ -1,9 +1,8 @@
 #include "GameStateDump.h"
 
+#include "NetStateDump.h"
 #include "PetStateDump.h"
 #include "StadiumDump.h"
-
-#include "NetStateDump.h"
 #include "gameplay/Game.h"
 
 #include <nlohmann/json.hpp>
