@@ -1,0 +1,74 @@
+#include "ServerOptions.h"
+
+#include <charconv>
+
+namespace {
+
+template <typename T> bool number(const std::string& text, T& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+const char* ServerOptions::Usage() {
+    return "usage: fletchwyn-server [--listen HOST:PORT] [--db PATH] [--seed N]\n"
+           "                        [--replay FILE [--fragment N]]\n"
+           "  --listen HOST:PORT  where to listen (127.0.0.1:16567; port 0 picks a free one)\n"
+           "  --db PATH           the player store (./fletchwyn-server.sqlite, or :memory:)\n"
+           "  --seed N            the seed of the server's random choices\n"
+           "  --replay FILE       answer every connection from a script instead of the store\n"
+           "  --fragment N        in replay mode, write N bytes per loop turn\n";
+}
+
+bool ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& options,
+                          std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = flag == "--listen" || flag == "--db" || flag == "--seed" ||
+                            flag == "--replay" || flag == "--fragment"
+                        ? flag + " expects a value"
+                        : "unknown flag " + flag;
+            return false;
+        }
+        const std::string& value = args[++i];
+        if (flag == "--listen") {
+            const std::size_t colon = value.rfind(':');
+            unsigned port = 0;
+            if (colon == std::string::npos || colon == 0 ||
+                !number(value.substr(colon + 1), port) || port > 65535) {
+                error = "--listen expects HOST:PORT, not '" + value + "'";
+                return false;
+            }
+            options.host = value.substr(0, colon);
+            options.port = static_cast<std::uint16_t>(port);
+        } else if (flag == "--db") {
+            if (value.empty()) {
+                error = "--db expects a path";
+                return false;
+            }
+            options.db = value;
+        } else if (flag == "--seed") {
+            if (!number(value, options.seed)) {
+                error = "--seed expects a number, not '" + value + "'";
+                return false;
+            }
+        } else if (flag == "--replay") {
+            options.replay = value;
+        } else if (flag == "--fragment") {
+            if (!number(value, options.fragment) || options.fragment == 0) {
+                error = "--fragment expects a positive number, not '" + value + "'";
+                return false;
+            }
+        } else {
+            error = "unknown flag " + flag;
+            return false;
+        }
+    }
+    return true;
+}
