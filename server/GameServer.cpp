@@ -1,5 +1,6 @@
 #include "GameServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -10,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-GameServer::GameServer(ServerCore& core, ServerCore::Log log)
-    : m_core(core), m_log(std::move(log)) {}
+GameServer::GameServer(ConnectionHandler& handler, Log log)
+    : m_core(handler), m_log(std::move(log)) {}
 
 GameServer::~GameServer() {
     while (!m_connections.empty()) {
@@ -67,6 +68,7 @@ std::string GameServer::Address() const {
 }
 
 void GameServer::Step(int timeoutMs) {
+    m_core.Tick();
     std::vector<pollfd> fds;
     fds.push_back({m_listener, POLLIN, 0});
     for (const auto& [fd, connection] : m_connections) {
@@ -88,11 +90,15 @@ void GameServer::Step(int timeoutMs) {
             keep = Read(fd, connection);
         }
         keep = keep && Write(fd, connection);
+        if (keep && m_core.Output(connection.id).empty() &&
+            m_core.ClosesWhenFlushed(connection.id)) {
+            keep = false;
+        }
         if (!keep) {
             closing.push_back(fd);
         }
     }
-    for (ServerCore::ConnectionId id : m_core.TakeEvicted()) {
+    for (ConnectionHandler::ConnectionId id : m_core.TakeEvicted()) {
         for (const auto& [fd, connection] : m_connections) {
             if (connection.id == id) {
                 m_log("connection " + std::to_string(id) + ": its id logged in again, closed");
@@ -143,9 +149,13 @@ bool GameServer::Read(int fd, Connection& connection) {
 bool GameServer::Write(int fd, Connection& connection) {
     std::vector<std::uint8_t>& out = m_core.Output(connection.id);
     while (!out.empty()) {
-        const ssize_t n = ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
+        const std::size_t chunk = m_fragment == 0 ? out.size() : std::min(m_fragment, out.size());
+        const ssize_t n = ::send(fd, out.data(), chunk, MSG_NOSIGNAL);
         if (n > 0) {
             out.erase(out.begin(), out.begin() + n);
+            if (m_fragment != 0) {
+                break; // the rest goes in the next turns
+            }
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {

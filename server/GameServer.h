@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ServerCore.h"
+#include "ConnectionHandler.h"
+
+#include <functional>
 
 #include <cstdint>
 #include <map>
@@ -15,7 +17,9 @@ public:
     /// Unsent output beyond this closes a connection (a client that never reads).
     static constexpr std::size_t MAX_UNSENT_BYTES = 1024 * 1024;
 
-    explicit GameServer(ServerCore& core, ServerCore::Log log);
+    using Log = std::function<void(const std::string&)>;
+
+    GameServer(ConnectionHandler& handler, Log log);
     ~GameServer();
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
@@ -30,10 +34,12 @@ public:
     /// reads, writes and closes what needs it.
     void Step(int timeoutMs);
     std::size_t Connections() const { return m_connections.size(); }
+    /// Writes at most `bytes` per connection and loop turn (0: as much as the system takes).
+    void SetFragment(std::size_t bytes) { m_fragment = bytes; }
 
 private:
     struct Connection {
-        ServerCore::ConnectionId id = 0;
+        ConnectionHandler::ConnectionId id = 0;
     };
 
     void Accept();
@@ -41,8 +47,9 @@ private:
     bool Write(int fd, Connection& connection);
     void Drop(int fd);
 
-    ServerCore& m_core;
-    ServerCore::Log m_log;
+    ConnectionHandler& m_core;
+    Log m_log;
+    std::size_t m_fragment = 0;
     int m_listener = -1;
     std::string m_host;
     std::uint16_t m_port = 0;

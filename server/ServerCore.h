@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConnectionHandler.h"
 #include "PlayerStore.h"
 
 #include "network/codec/FrameSplitter.h"
@@ -18,9 +19,8 @@ class PacketWriter;
 /// through `Receive` and come out of `Output`. A connection is anonymous until its LOGIN;
 /// what it sends before (at most 32 packets, 64 KiB) is handled in order once the LOGIN's
 /// record is loaded and before the reply. Uploads are never answered; queries are.
-class ServerCore {
+class ServerCore : public ConnectionHandler {
 public:
-    using ConnectionId = std::uint64_t;
     /// Milliseconds of wall-clock time (the login time in the store).
     using Clock = std::function<std::int64_t()>;
     using Log = std::function<void(const std::string&)>;
@@ -31,19 +31,19 @@ public:
     static constexpr std::size_t MAX_PARTIAL_BYTES = 64 * 1024;
 
     ServerCore(PlayerStore& store, Clock clock, Log log);
-    ~ServerCore();
+    ~ServerCore() override;
 
     /// A new anonymous connection.
-    ConnectionId Open();
+    ConnectionId Open() override;
     /// Bytes that arrived on the connection. False when it must now close (a negative length,
     /// too many bytes without a packet, too much before LOGIN, a second LOGIN).
-    bool Receive(ConnectionId id, std::span<const std::uint8_t> bytes);
+    bool Receive(ConnectionId id, std::span<const std::uint8_t> bytes) override;
     /// The bytes to send on the connection; the caller takes what it sends.
-    std::vector<std::uint8_t>& Output(ConnectionId id);
+    std::vector<std::uint8_t>& Output(ConnectionId id) override;
     /// Forgets the connection.
-    void Close(ConnectionId id);
+    void Close(ConnectionId id) override;
     /// Connections the core wants closed (an older connection of an id that logged in again).
-    std::vector<ConnectionId> TakeEvicted();
+    std::vector<ConnectionId> TakeEvicted() override;
     /// Connections whose LOGIN has been answered.
     std::size_t LoggedIn() const;
     std::size_t Connections() const { return m_sessions.size(); }

@@ -3,12 +3,17 @@
 
 #include "GameServer.h"
 #include "PlayerStore.h"
+#include "ReplayCore.h"
+#include "ReplayScript.h"
 #include "ServerCore.h"
 #include "ServerOptions.h"
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 
 namespace {
 
@@ -20,6 +25,12 @@ void onSignal(int) {
 
 void log(const std::string& line) {
     std::cerr << "fletchwyn-server: " << line << "\n";
+}
+
+std::int64_t steadyClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 std::int64_t wallClockMs() {
@@ -41,13 +52,28 @@ int main(int argc, char** argv) {
         std::cout << ServerOptions::Usage();
         return 0;
     }
+    std::unique_ptr<ConnectionHandler> handler;
     PlayerStore store;
-    if (!store.Open(options.db, error)) {
-        log(error);
-        return 1;
+    if (options.replay.empty()) {
+        if (!store.Open(options.db, error)) {
+            log(error);
+            return 1;
+        }
+        handler = std::make_unique<ServerCore>(store, wallClockMs, log);
+    } else {
+        std::ifstream file(options.replay, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        ReplayScript script;
+        if (!file || !ReplayScript::Parse(text.str(), script, error)) {
+            log("cannot use the replay script " + options.replay + ": " +
+                (error.empty() ? std::string("it cannot be read") : error));
+            return 1;
+        }
+        handler = std::make_unique<ReplayCore>(std::move(script), steadyClockMs);
     }
-    ServerCore core(store, wallClockMs, log);
-    GameServer server(core, log);
+    GameServer server(*handler, log);
+    server.SetFragment(options.fragment);
     if (!server.Listen(options.host, options.port, error)) {
         log(error);
         return 1;
@@ -56,8 +82,10 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     std::signal(SIGPIPE, SIG_IGN);
     std::cout << "listening on " << server.Address() << std::endl;
+    // A replay's sleeps and fragments want short turns.
+    const int turn = options.replay.empty() ? 100 : 5;
     while (g_stop == 0) {
-        server.Step(100);
+        server.Step(turn);
     }
     log("stopped");
     return 0;
