@@ -1,6 +1,7 @@
 #include "NetStateDump.h"
 
 #include "Scaffold_Mobile.h"
+#include "gameplay/Game.h"
 #include "gui/MultiplayerGUI.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
@@ -57,6 +58,13 @@ void NetStateDump::Add(nlohmann::json& state) {
         {"searching", MultiplayerGUI::_IsInFindingGame()},
         {"battleIds", {MultiplayerGUI::GetBattleId1(), MultiplayerGUI::GetBattleId2()}},
         {"rank", MultiplayerGUI::GetMyRank()},
+        {"playersOnline", nullptr},
     };
+    if (Game* game = Game::Self()) {
+        if (const MultiplayerGUI* menu = game->GetMultiplayerGUI();
+            menu != nullptr && menu->GetOnlineCount() >= 0) {
+            state["online"]["playersOnline"] = menu->GetOnlineCount();
+        }
+    }
     state["signedIn"] = Scaffold_Mobile::Logined();
 }

@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 /// The connection's and the online state's part of the state dump: `net`, `online` and
-/// `signedIn`.
+/// `signedIn` (`online.playersOnline` is the open online menu's count, else null).
 class NetStateDump {
 public:
     NetStateDump() = delete;

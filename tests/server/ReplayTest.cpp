@@ -31,8 +31,8 @@ std::string hex(const std::vector<std::uint8_t>& bytes) {
 TEST(ReplayScript, ParsesBlocksAndNamesTheBadLine) {
     ReplayScript script;
     std::string error;
-    ASSERT_TRUE(ReplayScript::Parse("00 1e # at once\non LOGIN\nsleep 20\n\non 30\nclose\n",
-                                    script, error))
+    ASSERT_TRUE(
+        ReplayScript::Parse("00 1e # at once\non LOGIN\nsleep 20\n\non 30\nclose\n", script, error))
         << error;
     ASSERT_EQ(script.blocks.size(), 3u);
     EXPECT_FALSE(script.blocks[0].trigger);
