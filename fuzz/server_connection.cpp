@@ -25,7 +25,8 @@ PlayerStore& store() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ServerCore core(store(), [] { return std::int64_t{1}; }, [](const std::string&) {});
+    ServerCore core(
+        store(), [] { return std::int64_t{1}; }, [](const std::string&) {});
     const ServerCore::ConnectionId id = core.Open();
     // Fed in pieces of up to 64 bytes, as a slow client would send them.
     const std::span<const std::uint8_t> bytes(data, size);
