@@ -92,11 +92,12 @@ TEST(ServerProgram, TwoGamesSeeTwoPlayersOnline) {
     ASSERT_FALSE(server.Address().empty());
     const fs::path first = signedInData("first", "first-player", 0);
     const fs::path second = signedInData("second", "second-player", 0);
-    // Each opens the online menu (the HUD's bottom-left button) at 4 s and reads at 10 s.
-    const std::string input = "240 down 60 470\n241 up 60 470\n";
+    // Each opens the online menu (the HUD's bottom-left button) at 7 s, well after both have
+    // logged in, and reads the count at 11 s.
+    const std::string input = "420 down 60 470\n421 up 60 470\n";
     e2e::RunResult a;
-    std::thread other([&] { a = runGame(first, server.Address(), input, 600, first / "s.json"); });
-    const e2e::RunResult b = runGame(second, server.Address(), input, 600, second / "s.json");
+    std::thread other([&] { a = runGame(first, server.Address(), input, 660, first / "s.json"); });
+    const e2e::RunResult b = runGame(second, server.Address(), input, 660, second / "s.json");
     other.join();
     ASSERT_EQ(a.exitCode, 0) << a.err;
     ASSERT_EQ(b.exitCode, 0) << b.err;
