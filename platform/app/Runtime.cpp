@@ -120,8 +120,9 @@ bool Runtime::openVideo(std::string& error) {
     m_screenHeight = m_options.height;
 
     if (m_options.headless) {
+        // ARGB8888: the format SDL's software renderer has fast blitters for.
         m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_screenWidth, m_screenHeight, 32,
-                                                   SDL_PIXELFORMAT_RGBA32);
+                                                   SDL_PIXELFORMAT_ARGB8888);
         m_sdlRenderer = m_surface != nullptr ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
         if (m_sdlRenderer == nullptr) {
             error = std::string("cannot make the offscreen picture: ") + SDL_GetError();

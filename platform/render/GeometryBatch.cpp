@@ -3,8 +3,9 @@
 namespace platform {
 
 void GeometryBatch::use(SDL_Texture* texture, SDL_BlendMode blend) {
+    flushFills();
     if (texture != m_texture || blend != m_blend) {
-        flush();
+        flushTriangles();
         m_texture = texture;
         m_blend = blend;
     }
@@ -32,7 +33,28 @@ void GeometryBatch::addTriangles(SDL_Texture* texture, SDL_BlendMode blend,
     }
 }
 
+void GeometryBatch::addFill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
+    flushTriangles();
+    if (blend == SDL_BLENDMODE_BLEND && color.a == 255) {
+        blend = SDL_BLENDMODE_NONE;
+    }
+    const bool sameRun = color.r == m_fillColor.r && color.g == m_fillColor.g &&
+                         color.b == m_fillColor.b && color.a == m_fillColor.a &&
+                         blend == m_fillBlend;
+    if (!sameRun) {
+        flushFills();
+        m_fillColor = color;
+        m_fillBlend = blend;
+    }
+    m_fills.push_back(rect);
+}
+
 void GeometryBatch::flush() {
+    flushTriangles();
+    flushFills();
+}
+
+void GeometryBatch::flushTriangles() {
     if (m_indices.empty()) {
         return;
     }
@@ -46,6 +68,17 @@ void GeometryBatch::flush() {
     ++m_drawCalls;
     m_vertices.clear();
     m_indices.clear();
+}
+
+void GeometryBatch::flushFills() {
+    if (m_fills.empty()) {
+        return;
+    }
+    SDL_SetRenderDrawColor(m_renderer, m_fillColor.r, m_fillColor.g, m_fillColor.b, m_fillColor.a);
+    SDL_SetRenderDrawBlendMode(m_renderer, m_fillBlend);
+    SDL_RenderFillRectsF(m_renderer, m_fills.data(), static_cast<int>(m_fills.size()));
+    ++m_drawCalls;
+    m_fills.clear();
 }
 
 int GeometryBatch::takeDrawCalls() {

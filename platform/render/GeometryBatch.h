@@ -6,8 +6,10 @@
 
 namespace platform {
 
-/// Collects triangles that share one texture and blend mode and sends them to SDL as one
-/// SDL_RenderGeometry call; a change of texture or blend mode sends what was collected.
+/// Collects consecutive draws that share one state and sends them to SDL as one call:
+/// triangles of one texture and blend mode as one SDL_RenderGeometry call, solid rectangles
+/// of one colour and blend mode as one SDL_RenderFillRects call. A change of kind, texture,
+/// colour or blend mode sends what was collected, so the draw order is kept.
 class GeometryBatch {
 public:
     explicit GeometryBatch(SDL_Renderer* renderer) : m_renderer(renderer) {}
@@ -18,6 +20,9 @@ public:
     /// Adds triangles; `indices` refer to `vertices` (already checked to be in range).
     void addTriangles(SDL_Texture* texture, SDL_BlendMode blend,
                       const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    /// Adds a solid rectangle in target pixels. An opaque one with the normal blend mode is
+    /// written without blending, which gives the same pixels faster.
+    void addFill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
     /// Sends what was collected.
     void flush();
     /// Draw calls made since the last call.
@@ -25,12 +30,17 @@ public:
 
 private:
     void use(SDL_Texture* texture, SDL_BlendMode blend);
+    void flushTriangles();
+    void flushFills();
 
     SDL_Renderer* m_renderer;
     SDL_Texture* m_texture = nullptr;
     SDL_BlendMode m_blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    SDL_Color m_fillColor{0, 0, 0, 0};
+    SDL_BlendMode m_fillBlend = SDL_BLENDMODE_NONE;
+    std::vector<SDL_FRect> m_fills;
     int m_drawCalls = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/display/TextField.h"
 #include "platform/render/GeometryBatch.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/TextureFormat.h"
 
 #include <SDL.h>
 
@@ -97,9 +98,22 @@ public:
         if (m_state.alpha <= 0 || quad.quadWidth() <= 0 || quad.quadHeight() <= 0) {
             return;
         }
+        const SDL_Color color = colorOf(quad.color(), m_state.alpha, m_state.filter);
+        const Matrix& m = m_state.matrix;
+        if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+            // Unrotated and unmirrored: a filled rectangle, which SDL draws far faster than a
+            // stretched texture, with the same pixels. Mirrored quads and quads thinner than
+            // a pixel keep the textured path, whose edges round differently there.
+            const Point p = m.apply({0, 0});
+            const SDL_FRect rect{p.x, p.y, m.a * quad.quadWidth(), m.d * quad.quadHeight()};
+            if (rect.w >= 1 && rect.h >= 1) {
+                m_batch.addFill(rect, color, sdlBlend(m_state.blend));
+                ++m_stats.objects;
+                return;
+            }
+        }
         if (SDL_Texture* white = m_textures.white()) {
-            addQuad(white, quad.localBounds(), {0, 0, 1, 1},
-                    colorOf(quad.color(), m_state.alpha, m_state.filter));
+            addQuad(white, quad.localBounds(), {0, 0, 1, 1}, color);
         }
     }
 
@@ -211,7 +225,8 @@ bool outputSize(SDL_Renderer* renderer, int& width, int& height) {
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : m_renderer(renderer), m_textures(std::make_unique<TextureCache>(renderer)),
+    : m_renderer(renderer), m_format(textureFormatFor(renderer)),
+      m_textures(std::make_unique<TextureCache>(renderer, m_format)),
       m_batch(std::make_unique<GeometryBatch>(renderer)) {}
 
 Renderer::~Renderer() = default;
@@ -274,8 +289,8 @@ Bitmap Renderer::renderToBitmap(Stage& stage, int width, int height) {
     if (width <= 0 || height <= 0) {
         return {};
     }
-    SDL_Texture* target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* target =
+        SDL_CreateTexture(m_renderer, m_format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) {
         return {};
     }
@@ -295,8 +310,8 @@ Bitmap Renderer::renderObjectToBitmap(DisplayObject& object, const Matrix& toPix
     if (width <= 0 || height <= 0) {
         return {};
     }
-    SDL_Texture* target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* target =
+        SDL_CreateTexture(m_renderer, m_format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) {
         return {};
     }

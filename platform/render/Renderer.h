@@ -18,7 +18,7 @@ class GeometryBatch;
 
 /// What the last frame cost.
 struct RenderStats {
-    /// SDL_RenderGeometry calls.
+    /// SDL_RenderGeometry and SDL_RenderFillRects calls.
     int drawCalls = 0;
     /// Pictures, quads, text fields and meshes drawn.
     int objects = 0;
@@ -28,8 +28,9 @@ struct RenderStats {
 
 /// Draws the display list with an SDL_Renderer it is given (a window's, or a software
 /// renderer on a surface for headless runs and tests). Consecutive pictures of one atlas
-/// page with one blend mode go out as one SDL_RenderGeometry call. Keeps its own textures
-/// keyed by page id and generation, uploaded on first use.
+/// page with one blend mode go out as one SDL_RenderGeometry call, and runs of unrotated
+/// solid quads of one colour as one SDL_RenderFillRects call. Keeps its own textures keyed by
+/// page id and generation, uploaded on first use in the renderer's fast pixel format.
 class Renderer {
 public:
     /// `renderer` is not owned and must outlive this object.
@@ -68,6 +69,8 @@ private:
     void drawTree(DisplayObject& object, const Matrix& toPixels, float pixelScale);
 
     SDL_Renderer* m_renderer;
+    // The renderer's fast pixel format, for textures and render targets alike.
+    std::uint32_t m_format;
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<GeometryBatch> m_batch;
     RenderStats m_stats;

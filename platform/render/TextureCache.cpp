@@ -14,7 +14,8 @@ namespace {
 constexpr std::uint64_t kFilteredLifetime = 600;
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::uint32_t format)
+    : m_renderer(renderer), m_format(format) {}
 
 TextureCache::~TextureCache() {
     clear();
@@ -49,22 +50,27 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<TexturePage>& page,
 
 SDL_Texture* TextureCache::upload(const TexturePage& page, const ColorMatrixFilter* filter,
                                   bool smooth) {
-    SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, page.width(), page.height());
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, m_format, SDL_TEXTUREACCESS_STATIC,
+                                             page.width(), page.height());
     if (!texture) {
         SDL_Log("texture page '%s' (%dx%d) cannot be uploaded: %s", page.name().c_str(),
                 page.width(), page.height(), SDL_GetError());
         return nullptr;
     }
+    const int pitch = page.width() * 4;
+    std::vector<std::uint8_t> pixels = page.pixels();
     if (filter) {
-        std::vector<std::uint8_t> pixels = page.pixels();
         for (std::size_t at = 0; at + 3 < pixels.size(); at += 4) {
             filter->apply(&pixels[at]);
         }
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), page.width() * 4);
-    } else {
-        SDL_UpdateTexture(texture, nullptr, page.pixels().data(), page.width() * 4);
     }
+    if (m_format != SDL_PIXELFORMAT_RGBA32) {
+        std::vector<std::uint8_t> converted(pixels.size());
+        SDL_ConvertPixels(page.width(), page.height(), SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch,
+                          m_format, converted.data(), pitch);
+        pixels = std::move(converted);
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     ++m_uploads;
@@ -74,8 +80,8 @@ SDL_Texture* TextureCache::upload(const TexturePage& page, const ColorMatrixFilt
 SDL_Texture* TextureCache::white() {
     if (!m_white) {
         const std::uint8_t pixel[4] = {255, 255, 255, 255};
-        m_white =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        // All ones is white in any of the four-byte formats.
+        m_white = SDL_CreateTexture(m_renderer, m_format, SDL_TEXTUREACCESS_STATIC, 1, 1);
         if (m_white) {
             SDL_UpdateTexture(m_white, nullptr, pixel, 4);
             SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);

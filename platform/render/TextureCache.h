@@ -15,10 +15,11 @@ class TexturePage;
 
 /// The renderer's GPU copies of texture pages: one SDL_Texture per page, filter and
 /// filtering mode, uploaded on first use and again when the page's generation changes.
-/// Copies of pages that no longer exist are dropped by `sweep`.
+/// Copies of pages that no longer exist are dropped by `sweep`. Pages hold RGBA bytes; the
+/// textures are made in `format` (the renderer's fast one) and the pixels converted on upload.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer);
+    TextureCache(SDL_Renderer* renderer, std::uint32_t format);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -50,6 +51,7 @@ private:
     SDL_Texture* upload(const TexturePage& page, const ColorMatrixFilter* filter, bool smooth);
 
     SDL_Renderer* m_renderer;
+    std::uint32_t m_format;
     std::map<Key, Entry> m_entries;
     // The previous look-up: runs of pictures from one page skip the map.
     const TexturePage* m_lastPage = nullptr;

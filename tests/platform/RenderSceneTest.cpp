@@ -317,3 +317,76 @@ TEST_F(RenderSceneTest, WritesPngAndJpeg) {
     EXPECT_TRUE(bytes.empty());
     std::filesystem::remove_all(dir);
 }
+
+namespace {
+
+// The scene a round and its screens draw from solid quads: an opaque backdrop, bands at
+// fractional places, a translucent dimming layer over a picture, an additive glow, a
+// mirrored parent, and a sliver thinner than a pixel. Each quad is built either as a Quad or
+// as the equivalent untextured two-triangle Mesh, the reference drawn as plain triangles.
+void buildSolidScene(Stage& stage, bool asMeshes,
+                     const std::shared_ptr<platform::TexturePage>& page) {
+    auto solid = [asMeshes](float w, float h, std::uint32_t color) -> DisplayObjectPtr {
+        if (!asMeshes) {
+            return std::make_shared<Quad>(w, h, color);
+        }
+        auto mesh = std::make_shared<Mesh>();
+        const float r = static_cast<float>((color >> 16) & 0xFF) / 255.0f;
+        const float g = static_cast<float>((color >> 8) & 0xFF) / 255.0f;
+        const float b = static_cast<float>(color & 0xFF) / 255.0f;
+        mesh->vertices() = {{0, 0, 0, 0, r, g, b, 1},
+                            {w, 0, 1, 0, r, g, b, 1},
+                            {w, h, 1, 1, r, g, b, 1},
+                            {0, h, 0, 1, r, g, b, 1}};
+        mesh->indices() = {0, 1, 2, 0, 2, 3};
+        return mesh;
+    };
+    auto add = [](Container& parent, DisplayObjectPtr object, float x, float y) {
+        object->setPosition(x, y);
+        parent.addChild(object);
+        return object;
+    };
+    Container& root = stage.root();
+    add(root, solid(200, 100, 0x95DCFF), 0, 0);
+    add(root, solid(200, 23.4f, 0x6B4A2B), 0, 76.6f);
+    add(root, solid(37.3f, 11.7f, 0x3FA34D), 10.35f, 20.71f);
+    auto image = std::make_shared<Image>(picture(page, {0, 0, 16, 16}));
+    image->setScale(2.5f);
+    add(root, image, 60.2f, 30.1f);
+    add(root, solid(120, 60, 0x000000), 40.5f, 20.25f)->setAlpha(0.45f);
+    add(root, solid(30, 30, 0x402010), 150.1f, 5.9f)->setBlendMode(BlendMode::Add);
+    auto mirrored = std::make_shared<Container>();
+    mirrored->setScaleX(-1.5f);
+    add(*mirrored, solid(20, 10, 0xFF00FF), 3.3f, 2.2f);
+    add(root, mirrored, 190, 40);
+    add(root, solid(0.3f, 50, 0xFFFFFF), 5, 5);
+    add(root, solid(25, 25, 0x00FF00), 100, 10)->setAlpha(0);
+}
+
+} // namespace
+
+// Unrotated solid quads go out as filled rectangles; the frame must be the one the same
+// rectangles give as triangles, at any stage scale and with every blend the game uses.
+TEST_F(RenderSceneTest, SolidQuadsDrawTheSamePixelsAsTriangles) {
+    auto page = solidPage(16, 16, 0xE0C040FF);
+    for (const auto& [w, h] : {std::pair{400, 300}, std::pair{397, 223}, std::pair{960, 540}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        TearDown();
+        makeTarget(w, h);
+        Stage quads(200, 100);
+        buildSolidScene(quads, false, page);
+        Stage triangles(200, 100);
+        buildSolidScene(triangles, true, page);
+        const Bitmap got = draw(quads);
+        const Bitmap want = draw(triangles);
+        ASSERT_EQ(got.rgba.size(), want.rgba.size());
+        int differing = 0;
+        int worst = 0;
+        for (std::size_t i = 0; i < got.rgba.size(); ++i) {
+            const int d = std::abs(int(got.rgba[i]) - int(want.rgba[i]));
+            differing += d != 0;
+            worst = std::max(worst, d);
+        }
+        EXPECT_EQ(differing, 0) << "worst channel difference " << worst;
+    }
+}
