@@ -476,6 +476,8 @@ private:
     bool m_needTouchBegan = false;
 
     double m_timerEventTimeLeft = 0;
+    // The window expired and its counters were reset; set again by the next hit.
+    bool m_hitWindowClosed = false;
     int m_timerHitCounter = 0;
     bool m_anyTimerEvents = false;
     int m_criticalHitCounter = 0;

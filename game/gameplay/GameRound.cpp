@@ -149,13 +149,20 @@ void Game::ArrowHit() {
         }
     }
     m_timerEventTimeLeft = Consts::TIMER_EVENT_TIME;
+    m_hitWindowClosed = false;
 }
 
 void Game::UpdateHitWindow(double dt) {
+    // Once closed, the window stays at 0 with its counters reset until the next hit opens
+    // it again: the scan below runs once per expiry, not every frame after.
+    if (m_hitWindowClosed) {
+        return;
+    }
     m_timerEventTimeLeft -= dt;
     if (m_timerEventTimeLeft >= 0) {
         return;
     }
+    m_hitWindowClosed = true;
     m_timerEventTimeLeft = 0;
     m_timerHitCounter = 0;
     for (const auto& object : m_objects) {
