@@ -376,8 +376,15 @@ void Runtime::waitUntilDue() {
         if (wait <= 0) {
             return;
         }
-        // Wake early for input; what arrives is handled before the frame, between frames.
-        const int timeout = std::max(1, static_cast<int>(std::floor(wait)));
+        const int timeout = std::max(1, static_cast<int>(std::ceil(wait)));
+        if (m_options.headless) {
+            // No window and no devices: nothing can arrive to wake for, so sleep the whole
+            // wait (SDL would poll its dummy drivers every millisecond instead).
+            SDL_Delay(static_cast<Uint32>(timeout));
+            continue;
+        }
+        // Sleeps in the video driver until input arrives or the frame is due; what arrives
+        // is handled before the frame, between frames.
         if (SDL_WaitEventTimeout(nullptr, timeout) != 0) {
             pollEvents();
         }
@@ -393,9 +400,8 @@ void Runtime::runOneFrame() {
     m_clock.beginFrame(now);
     m_renderedThisFrame = false;
     raise(m_handlers.frame);
-    takeScreenshots();
-    if (m_renderedThisFrame) {
-        m_renderer->present();
+    if (!m_renderedThisFrame && m_screenshots.count(m_frameIndex) != 0) {
+        render();
     }
     ++m_frameIndex;
     if (m_options.frames && m_frameIndex >= *m_options.frames) {
@@ -406,15 +412,16 @@ void Runtime::runOneFrame() {
 void Runtime::render() {
     m_renderer->render(*m_stage);
     m_renderedThisFrame = true;
+    // Presented at once, so that what the frame handler does after drawing (loading, the
+    // game's step) does not hold the picture back; screenshots read it just before.
+    takeScreenshots();
+    m_renderer->present();
 }
 
 void Runtime::takeScreenshots() {
     const auto [first, last] = m_screenshots.equal_range(m_frameIndex);
     if (first == last) {
         return;
-    }
-    if (!m_renderedThisFrame) {
-        render();
     }
     const Bitmap frame = m_renderer->readPixels();
     for (auto it = first; it != last; ++it) {

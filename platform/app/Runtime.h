@@ -39,8 +39,9 @@ struct KeyDown {
 ///
 /// The application registers its handlers and calls `run()`. Each frame, its frame handler
 /// reads `milliseconds()`, calls the stage's step (`stage().step(seconds)`) and then
-/// `render()` itself, so it decides what happens before and after. The runtime presents
-/// the frame and takes any screenshot asked for after the frame handler returns.
+/// `render()` itself, so it decides what happens before and after. `render()` presents the
+/// picture at once, taking any screenshot asked for of that frame just before; a frame whose
+/// handler drew nothing is drawn for its screenshot after the handler returns.
 class Runtime {
 public:
     using Handler = std::function<void()>;
@@ -84,7 +85,7 @@ public:
     /// The number of the frame running now, or of the next one between frames (from 0).
     std::uint64_t frameIndex() const { return m_frameIndex; }
 
-    /// Draws the stage into this frame's picture (called by the frame handler).
+    /// Draws the stage into this frame's picture and presents it (called by the frame handler).
     void render();
 
     Stage& stage() { return *m_stage; }
