@@ -210,7 +210,7 @@ void Scaffold_Mobile::BuildPreloader() {
         mBackground->setPosition((width - mBackground->width()) / 2,
                                  (height - mBackground->height()) / 2);
         m_logoSprite->addChild(mBackground);
-        // The logo time runs from the moment the maker's logo is ready.
+        // The logo time runs from the frame that first shows it.
         m_logoCreated = true;
     }
     if (mGameLogo) {
@@ -412,6 +412,8 @@ void Scaffold_Mobile::onEnterFrameHandler() {
     m_oldTime = m_currTime;
     m_currTime = m_env.host.milliseconds();
     m_deltaTime = (m_currTime - m_oldTime) / 1000;
+    const bool resumed = !m_activeLastFrame;
+    m_activeLastFrame = m_active;
     if (m_removePreloaderAt && m_currTime >= *m_removePreloaderAt) {
         m_removePreloaderAt.reset();
         RemovePreloader();
@@ -420,8 +422,10 @@ void Scaffold_Mobile::onEnterFrameHandler() {
     // 2. The display list: touches, clips, drawing. What is drawn is the state the previous
     // frame left.
     m_env.host.stage().step(static_cast<float>(m_deltaTime));
+    const bool logoShownBefore = m_logoShown;
     if (!m_displayStopped) {
         m_env.host.render();
+        m_logoShown = m_logoShown || m_logoCreated;
     }
 
     // What the platform reports between frames.
@@ -431,6 +435,7 @@ void Scaffold_Mobile::onEnterFrameHandler() {
     }
 
     // 3. The active frame.
+    const double frameTime = m_deltaTime;
     m_deltaTime = std::min(m_deltaTime, MAX_FRAME_TIME);
     const double dt = m_deltaTime;
     if (m_loadingText->visible()) {
@@ -446,8 +451,11 @@ void Scaffold_Mobile::onEnterFrameHandler() {
     if (m_factory1Ready && m_factory2Ready && m_factory3Ready && !m_gameCreated && m_logoTime < 0) {
         startGame();
     }
-    if (m_logoCreated) {
-        m_logoTime -= dt;
+    if (logoShownBefore) {
+        // The logo counts the time it has been on the screen, from the frame that first
+        // showed it, loading frames included; only a return from the background is capped
+        // as the frame is.
+        m_logoTime -= resumed ? dt : frameTime;
     }
     if (!m_gameLogoCreated && m_logoTime < 0) {
         SwitchToGameLogo();

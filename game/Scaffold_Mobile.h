@@ -240,6 +240,10 @@ private:
     std::shared_ptr<ProgressBar> mProgressBar;
     platform::TextFieldPtr m_loadingText;
     bool m_logoCreated = false;
+    // A frame has drawn the maker's logo: its time runs from the next frame on.
+    bool m_logoShown = false;
+    // Whether the previous frame ran active; the first frame after a return is capped.
+    bool m_activeLastFrame = true;
     double m_logoTime = LOGO_TIME;
     bool m_gameLogoCreated = false;
 

@@ -55,17 +55,23 @@ TEST_F(ScaffoldTest, StartUpFitsTheStageAndPlacesTheField) {
     EXPECT_EQ(camera->parent(), app.GetRoot());
 }
 
-TEST_F(ScaffoldTest, FirstFrameIsCappedWhileTheClockIsNot) {
+TEST_F(ScaffoldTest, FirstFrameIsCappedWhileTheClockAndTheLogoAreNot) {
     Scaffold_Mobile& app = Start();
     EXPECT_EQ(Scaffold_Mobile::GetTime(), 0) << "0 before the first frame";
     m_host->Frame(2500);
     EXPECT_DOUBLE_EQ(Scaffold_Mobile::GetTime(), 2.5);
     EXPECT_DOUBLE_EQ(app.GetFrameTime(), Scaffold_Mobile::MAX_FRAME_TIME);
-    EXPECT_DOUBLE_EQ(app.GetLogoTime(), Scaffold_Mobile::LOGO_TIME - 0.1);
+    EXPECT_DOUBLE_EQ(app.GetLogoTime(), Scaffold_Mobile::LOGO_TIME)
+        << "the logo counts from the frame that first shows it, not from its decode";
 
     m_host->Frame(40);
     EXPECT_NEAR(app.GetFrameTime(), 0.04, 1e-12);
     EXPECT_NEAR(Scaffold_Mobile::GetTime(), 2.54, 1e-12);
+    EXPECT_NEAR(app.GetLogoTime(), Scaffold_Mobile::LOGO_TIME - 0.04, 1e-12);
+    // A long loading frame is capped for the game, but the logo was on the screen all along.
+    m_host->Frame(300);
+    EXPECT_DOUBLE_EQ(app.GetFrameTime(), Scaffold_Mobile::MAX_FRAME_TIME);
+    EXPECT_NEAR(app.GetLogoTime(), Scaffold_Mobile::LOGO_TIME - 0.34, 1e-12);
 }
 
 TEST_F(ScaffoldTest, GameStartsInTheFrameAfterTheLogoTimeRanOut) {
