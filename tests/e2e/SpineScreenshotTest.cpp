@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -150,6 +151,40 @@ TEST(SpineScreenshot, PreloaderThenTheField) {
         // there may come near its colour.
         EXPECT_LT(shot.countNear(200, 0, 600, 540, skyBlue), 200) << "the preloader has gone";
     }
+}
+
+// The scores screen lays a translucent veil over the whole field: every colour beneath comes
+// out mixed with the veil's, and the screen's title and buttons sit on top of it.
+TEST(SpineScreenshot, ScoresScreenDimsTheWholeField) {
+    const fs::path script = scratch() / "miss.txt";
+    // The first touch opens the how-to-play screen and its play button closes it; then the
+    // bow is held until it shoots by itself straight up, and the arrow falls into the ground.
+    std::ofstream(script) << "200 down 700 200\n201 up 700 200\n230 down 480 378\n231 up 480 378\n"
+                          << "300 down 700 200\n370 up 700 200\n";
+    const fs::path scores = scratch() / "scores.png";
+    const RunResult run =
+        runProgram("--headless --fixed-dt --seed 11 --frames 561 --input '" + script.string() +
+                   "' --screenshot 560:'" + scores.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Shot shot(scores);
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    // The veil: 0x1B2A3A at 80 % over what the field shows.
+    const auto veiled = [](std::uint32_t below) {
+        std::uint32_t mixed = 0;
+        for (int shift : {16, 8, 0}) {
+            const double veil = static_cast<double>((0x1B2A3Au >> shift) & 0xFF);
+            const double field = static_cast<double>((below >> shift) & 0xFF);
+            mixed |= static_cast<std::uint32_t>(std::lround(0.8 * veil + 0.2 * field)) << shift;
+        }
+        return mixed;
+    };
+    EXPECT_TRUE(shot.near(10, 10, veiled(fieldSky), 4)) << hex(shot.rgb(10, 10));
+    // Most of the sky, wherever the target, the character and the HUD are.
+    EXPECT_GT(shot.countNear(0, 0, 960, 430, veiled(fieldSky)), 960 * 430 / 2);
+    EXPECT_TRUE(shot.near(480, 447, veiled(grass), 4)) << hex(shot.rgb(480, 447));
+    EXPECT_TRUE(shot.near(480, 520, veiled(soil), 4)) << hex(shot.rgb(480, 520));
+    EXPECT_GT(shot.countNear(380, 120, 580, 190, white), 1500) << "the title above the veil";
+    EXPECT_TRUE(shot.near(400, 378, 0x3A9A40, 24)) << "the play button above the veil";
 }
 
 TEST(SpineScreenshot, LostContextShowsTheLoadingCover) {
