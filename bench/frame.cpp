@@ -1,7 +1,11 @@
-// The cost of the game hub's frame in a busy local round (20 arrows stuck in a post, looping
-// particles alive, the HUD up, a target hanging) against a bare Box2D world stepping the
-// same bodies with the same iterations, in this process. The field is built once per
-// benchmark, as the game builds it, with the generated content's pictures.
+// The game's frames, each against a baseline run in this process:
+// - the hub's update in a busy local round (20 arrows stuck in a post, looping particles
+//   alive, the HUD up, a target hanging) against a bare Box2D world stepping the same bodies
+//   with the same iterations;
+// - whole frames of the real program (display list step, drawing on SDL's software renderer,
+//   skeleton clock, the game's update) in that busy round and on the scores screen over it,
+//   against the same scenes drawn by bare SDL calls plus the bare world's step. These report
+//   the median and 99th percentile of single frame times as well.
 #include "gameplay/Arrow.h"
 #include "gameplay/Consts.h"
 #include "gameplay/Game.h"
@@ -11,8 +15,11 @@
 
 #include "platform/assets/TextureStore.h"
 #include "platform/display/Container.h"
+#include "platform/render/Renderer.h"
 #include "platform/util/Random.h"
 
+#include "BareScene.h"
+#include "GameProgram.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +30,8 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -50,14 +59,8 @@ platform::TextureStore& Textures() {
     return *store;
 }
 
-void BM_GameFrame(benchmark::State& state) {
-    Root::sAssets = &Textures();
-    platform::Random::shared().reseed(7);
-    auto root = std::make_shared<platform::Container>();
-    auto game = std::make_unique<Game>();
-    game->init(*root);
-    game->SetTutorialShown();
-
+// A post, 20 arrows shot into it and 20 looping particles, added to the running game.
+void addBusyField() {
     auto* post =
         new PhysObject(Game::m_world.get(), PhysObject::BOX, b2_staticBody, 30, 360, kPostX, 230);
     static_cast<void>(post);
@@ -71,16 +74,32 @@ void BM_GameFrame(benchmark::State& state) {
         particle->Create({static_cast<float>(300 + 20 * i), 200}, "particle_snow",
                          platform::BlendMode::Normal, 1e9, 20, nullptr, true);
     }
-    // The arrows fly into the post and stick; their wobble runs out.
-    for (int i = 0; i < 60; ++i) {
-        game->Update(1.0 / 60.0);
-    }
+}
+
+int stuckArrows(const Game& game) {
     int stuck = 0;
-    for (const auto& object : game->GetObjects()) {
+    for (const auto& object : game.GetObjects()) {
         if (const auto* arrow = dynamic_cast<const Arrow*>(object.get())) {
             stuck += arrow->IsSticked() ? 1 : 0;
         }
     }
+    return stuck;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    Root::sAssets = &Textures();
+    platform::Random::shared().reseed(7);
+    auto root = std::make_shared<platform::Container>();
+    auto game = std::make_unique<Game>();
+    game->init(*root);
+    game->SetTutorialShown();
+
+    addBusyField();
+    // The arrows fly into the post and stick; their wobble runs out.
+    for (int i = 0; i < 60; ++i) {
+        game->Update(1.0 / 60.0);
+    }
+    const int stuck = stuckArrows(*game);
     for (auto _ : state) {
         game->Update(1.0 / 60.0);
     }
@@ -92,11 +111,20 @@ void BM_GameFrame(benchmark::State& state) {
 
 /// The same bodies in a bare world: ground, post, the target's two boxes, the character's two
 /// sensor boxes, and 20 arrow circles jointed to the post.
-void BM_BareWorld(benchmark::State& state) {
-    b2World world(b2Vec2(0, 10));
+class BareWorld {
+public:
+    BareWorld();
+    void step() {
+        world.Step(Game::m_timeStep, Game::m_velocityIterations, Game::m_positionIterations);
+        world.ClearForces();
+    }
+    b2World world{b2Vec2(0, 10)};
+};
+
+BareWorld::BareWorld() {
     world.SetAllowSleeping(false);
     world.SetWarmStarting(true);
-    auto box = [&world](float x, float y, float w, float h, bool sensor) {
+    auto box = [this](float x, float y, float w, float h, bool sensor) {
         b2BodyDef def;
         def.position.Set(x / kP30, y / kP30);
         b2Body* body = world.CreateBody(&def);
@@ -135,19 +163,132 @@ void BM_BareWorld(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) {
         world.Step(Game::m_timeStep, Game::m_velocityIterations, Game::m_positionIterations);
     }
+}
+
+void BM_BareWorld(benchmark::State& state) {
+    BareWorld bare;
     for (auto _ : state) {
-        world.Step(Game::m_timeStep, Game::m_velocityIterations, Game::m_positionIterations);
-        world.ClearForces();
+        bare.step();
     }
-    state.counters["bodies"] = world.GetBodyCount();
+    state.counters["bodies"] = bare.world.GetBodyCount();
+}
+
+// Single frame times of one run, reported as their median and 99th percentile.
+class FrameTimes {
+public:
+    template <typename Frame> void time(Frame&& frame) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        m_ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    void report(benchmark::State& state) {
+        if (m_ms.empty()) {
+            return;
+        }
+        std::sort(m_ms.begin(), m_ms.end());
+        const auto at = [this](double q) {
+            return m_ms[std::min(m_ms.size() - 1, static_cast<std::size_t>(q * m_ms.size()))];
+        };
+        state.counters["p50_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
+    }
+
+private:
+    std::vector<double> m_ms;
+};
+
+enum class Screen { Round, Scores };
+
+// The real program in the busy round, or on the scores screen the round's end opens over it.
+std::unique_ptr<GameProgram> startBusy(benchmark::State& state, Screen screen) {
+    auto program = std::make_unique<GameProgram>(true, 7);
+    if (const std::string error = program->start(); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    if (!program->runToField() || Game::Self() == nullptr) {
+        state.SkipWithError("the field never showed");
+        return nullptr;
+    }
+    Game::Self()->SetTutorialShown();
+    addBusyField();
+    if (screen == Screen::Scores) {
+        Game::Self()->End();
+    }
+    for (int i = 0; i < 60; ++i) {
+        program->frame();
+    }
+    state.counters["arrows_stuck"] = stuckArrows(*Game::Self());
+    return program;
+}
+
+void BM_WholeFrame(benchmark::State& state, Screen screen) {
+    const auto program = startBusy(state, screen);
+    if (!program) {
+        return;
+    }
+    FrameTimes times;
+    for (auto _ : state) {
+        times.time([&] { program->frame(); });
+    }
+    times.report(state);
+    state.counters["draw_calls"] = program->runtime().renderer().stats().drawCalls;
+}
+
+void BM_BareFrame(benchmark::State& state, Screen screen) {
+    const auto program = startBusy(state, screen);
+    if (!program) {
+        return;
+    }
+    SDL_Renderer* renderer = program->runtime().renderer().sdlRenderer();
+    BareScene scene(program->runtime().stage(), program->runtime().screenWidth(),
+                    program->runtime().screenHeight());
+    scene.upload(renderer);
+    BareWorld world;
+    FrameTimes times;
+    for (auto _ : state) {
+        times.time([&] {
+            world.step();
+            scene.draw(renderer);
+            SDL_RenderPresent(renderer);
+        });
+    }
+    times.report(state);
+    state.counters["fills"] = scene.count(0);
+    state.counters["copies"] = scene.count(1);
+    state.counters["meshes"] = scene.count(2);
 }
 
 BENCHMARK(BM_BareWorld)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+// Drawing on a shared machine is noisy: medians of several repetitions.
+BENCHMARK_CAPTURE(BM_BareFrame, round, Screen::Round)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_WholeFrame, round, Screen::Round)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_BareFrame, scores, Screen::Scores)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_WholeFrame, scores, Screen::Scores)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
 
 } // namespace
 
 int main(int argc, char** argv) {
     return RatioReporter::runMain(
-        argc, argv, {{"BM_GameFrame", "BM_BareWorld", "game frame / bare world step"}});
+        argc, argv,
+        {{"BM_GameFrame", "BM_BareWorld", "game update / bare world step"},
+         {"BM_WholeFrame/round", "BM_BareFrame/round",
+          "whole frame / bare SDL and world step, busy round"},
+         {"BM_WholeFrame/scores", "BM_BareFrame/scores",
+          "whole frame / bare SDL and world step, scores screen"}});
 }
