@@ -57,3 +57,9 @@ private:
     std::vector<Pair> m_pairs;
     std::map<std::string, double> m_seconds;
 };
+
+/// Registration settings of a drawing benchmark: milliseconds, and the median of seven
+/// repetitions, since drawing on a shared machine is noisy. Use as `->Apply(repeatedInMs)`.
+inline void repeatedInMs(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
+}

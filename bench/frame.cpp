@@ -263,23 +263,10 @@ void BM_BareFrame(benchmark::State& state, Screen screen) {
 
 BENCHMARK(BM_BareWorld)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
-// Drawing on a shared machine is noisy: medians of several repetitions.
-BENCHMARK_CAPTURE(BM_BareFrame, round, Screen::Round)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_WholeFrame, round, Screen::Round)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_BareFrame, scores, Screen::Scores)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_WholeFrame, scores, Screen::Scores)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_BareFrame, round, Screen::Round)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_WholeFrame, round, Screen::Round)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_BareFrame, scores, Screen::Scores)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_WholeFrame, scores, Screen::Scores)->Apply(repeatedInMs);
 
 } // namespace
 

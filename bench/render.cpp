@@ -262,78 +262,55 @@ std::shared_ptr<TtfFontLibrary> benchFonts() {
     return fonts;
 }
 
-void BM_BareFrameMix(benchmark::State& state, bool accelerated) {
+// Builds the frame mix on the chosen renderer and times `draw(target, stage)` per frame.
+template <typename Draw> void timeFrameMix(benchmark::State& state, bool accelerated, Draw draw) {
     Target target(accelerated);
     if (!target.renderer()) {
         state.SkipWithError("no such renderer here");
         return;
     }
     setFontLibrary(benchFonts());
-    Stage stage(kWidth, kHeight);
-    buildFrameMix(stage, makePage("a", 40));
-    BareScene scene(stage, kWidth, kHeight);
-    scene.upload(target.renderer());
-    for (auto _ : state) {
-        scene.draw(target.renderer());
-        target.finish();
+    {
+        Stage stage(kWidth, kHeight);
+        buildFrameMix(stage, makePage("a", 40));
+        draw(target, stage);
     }
-    state.counters["fills"] = scene.count(0);
-    state.counters["copies"] = scene.count(1);
-    setFontLibrary(nullptr);
-}
-
-void BM_FrameMix(benchmark::State& state, bool accelerated) {
-    Target target(accelerated);
-    if (!target.renderer()) {
-        state.SkipWithError("no such renderer here");
-        return;
-    }
-    setFontLibrary(benchFonts());
-    Stage stage(kWidth, kHeight);
-    buildFrameMix(stage, makePage("a", 40));
-    Renderer renderer(target.renderer());
-    for (auto _ : state) {
-        renderer.render(stage);
-        target.finish();
-    }
-    state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.SetLabel(target.name());
     setFontLibrary(nullptr);
 }
 
-// Medians of several repetitions: rendering on a shared machine is noisy.
-BENCHMARK_CAPTURE(BM_BareRenderCopy, software, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_DisplayList, software, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_BareFrameMix, software, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_FrameMix, software, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_BareRenderCopy, accelerated, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_DisplayList, accelerated, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_BareFrameMix, accelerated, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_FrameMix, accelerated, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
+void BM_BareFrameMix(benchmark::State& state, bool accelerated) {
+    timeFrameMix(state, accelerated, [&state](const Target& target, Stage& stage) {
+        BareScene scene(stage, kWidth, kHeight);
+        scene.upload(target.renderer());
+        for (auto _ : state) {
+            scene.draw(target.renderer());
+            target.finish();
+        }
+        state.counters["fills"] = scene.count(0);
+        state.counters["copies"] = scene.count(1);
+    });
+}
+
+void BM_FrameMix(benchmark::State& state, bool accelerated) {
+    timeFrameMix(state, accelerated, [&state](const Target& target, Stage& stage) {
+        Renderer renderer(target.renderer());
+        for (auto _ : state) {
+            renderer.render(stage);
+            target.finish();
+        }
+        state.counters["draw_calls"] = renderer.stats().drawCalls;
+    });
+}
+
+BENCHMARK_CAPTURE(BM_BareRenderCopy, software, false)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_DisplayList, software, false)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_BareFrameMix, software, false)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_FrameMix, software, false)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_BareRenderCopy, accelerated, true)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_DisplayList, accelerated, true)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_BareFrameMix, accelerated, true)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_FrameMix, accelerated, true)->Apply(repeatedInMs);
 
 } // namespace
 
