@@ -234,8 +234,15 @@ std::string LocalSave::DamageReport() const {
     if (!m_object->isUnreadable()) {
         return {};
     }
-    return "the save could not be read (" + m_object->unreadableReason() + "); kept as " +
-           m_object->movedAsidePath().string();
+    const std::string why = "the save could not be read (" + m_object->unreadableReason() + ")";
+    if (!m_object->movedAsidePath().empty()) {
+        return why + "; kept as " + m_object->movedAsidePath().string();
+    }
+    if (!m_object->moveAsideError().empty()) {
+        return why + "; it could not be moved aside (" + m_object->moveAsideError() +
+               ") and is left as it is; this session is not saved";
+    }
+    return why + "; it is left as it is and this session is not saved";
 }
 
 std::int16_t LocalSave::ScoreForServer(std::int32_t score) {

@@ -67,7 +67,7 @@ public:
     enum class Found {
         FirstRun, ///< nothing stored yet: no `visits`
         Stored,   ///< a save of an earlier run
-        Damaged,  ///< the file could not be read; storage moved it aside and keeps it
+        Damaged,  ///< the file gave no values: moved aside, or left as it is and not written
     };
 
     /// Works on `object`, which must not be null.
@@ -88,7 +88,7 @@ public:
     /// Stores the whole object atomically; false when the file could not be written.
     bool Store();
 
-    /// Where a damaged file was kept, and why it could not be read.
+    /// Why the file gave no values, and where it was kept (or why it stays in place).
     std::string DamageReport() const;
 
     /// The best score as the server's signed 16-bit field takes it: saturated, never wrapped.

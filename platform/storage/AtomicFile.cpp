@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -69,53 +68,12 @@ std::filesystem::path AtomicFile::temporaryPath(const std::filesystem::path& pat
     return tmp;
 }
 
-AtomicFile::ReadResult AtomicFile::read(const std::filesystem::path& path, std::size_t maxBytes) {
-    ReadResult result;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-        result.error = systemError("cannot open " + path.string());
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.error = "not a regular file: " + path.string();
-        return result;
-    }
-    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
-        result.status = ReadStatus::TooLarge;
-        result.error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
-        return result;
-    }
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            result.error = systemError("cannot read " + path.string());
-            return result;
-        }
-        if (n == 0) {
-            break;
-        }
-        result.bytes.append(buffer, static_cast<std::size_t>(n));
-        if (result.bytes.size() > maxBytes) {
-            result.status = ReadStatus::TooLarge;
-            result.error = path.string() + " grew past " + std::to_string(maxBytes) + " bytes";
-            result.bytes.clear();
-            return result;
-        }
-    }
-    result.status = ReadStatus::Ok;
-    return result;
-}
-
 bool AtomicFile::write(const std::filesystem::path& path, std::string_view bytes,
                        std::string& error, StopPoint stop) {
     const auto tmp = temporaryPath(path);
-    FileDescriptor fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    // O_NONBLOCK: a FIFO put where the temporary file goes must fail the write, not hang it.
+    FileDescriptor fd(
+        ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0600));
     if (fd.get() < 0) {
         error = systemError("cannot create " + tmp.string());
         return false;

@@ -135,8 +135,7 @@ bool KeyValueObject::flush() {
         return true;
     }
     if (!m_writable) {
-        SDL_Log("storage %s: not written, the unreadable file %s could not be moved aside",
-                m_name.c_str(), m_path.c_str());
+        // Opening said so in its log line; a flush of every frame must not repeat it.
         return false;
     }
     std::string error;
@@ -154,13 +153,22 @@ void KeyValueObject::loaded(StorageValues values) {
     m_dirty = false;
 }
 
-void KeyValueObject::markUnreadable(std::string reason, std::filesystem::path movedAside,
-                                    bool writable) {
+void KeyValueObject::markDamaged(std::string reason, std::filesystem::path movedAside,
+                                 std::string moveError) {
     m_values.clear();
-    m_openState = OpenState::Unreadable;
+    m_openState = OpenState::Damaged;
     m_unreadableReason = std::move(reason);
+    m_writable = !movedAside.empty();
     m_movedAside = std::move(movedAside);
-    m_writable = writable;
+    m_moveAsideError = std::move(moveError);
+    m_dirty = false;
+}
+
+void KeyValueObject::markUnavailable(std::string reason) {
+    m_values.clear();
+    m_openState = OpenState::Unavailable;
+    m_unreadableReason = std::move(reason);
+    m_writable = false;
     m_dirty = false;
 }
 

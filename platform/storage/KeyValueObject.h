@@ -21,9 +21,11 @@ class KeyValueObject {
 public:
     /// How opening found the object's file.
     enum class OpenState {
-        New,        ///< there was no file: nothing has been stored under this name yet
-        Loaded,     ///< the file was read
-        Unreadable, ///< the file exists but could not be read; it was moved aside
+        New,         ///< there was no file: nothing has been stored under this name yet
+        Loaded,      ///< the file was read
+        Damaged,     ///< the file was read but is not a valid object file; it was moved aside
+        Unavailable, ///< the file could not be opened or read (permission, I/O error) or is
+                     ///< not a plain file; it is left where it is and never written over
     };
 
     /// Shared with the `Storage` that opened the object: test hooks for writes.
@@ -40,13 +42,19 @@ public:
     const std::filesystem::path& path() const { return m_path; }
 
     OpenState openState() const { return m_openState; }
-    /// True when an existing file could not be read. The object then starts empty; the
-    /// unreadable file is kept at `movedAsidePath()` and is never overwritten.
-    bool isUnreadable() const { return m_openState == OpenState::Unreadable; }
-    /// Where an unreadable file was moved; empty when nothing was moved.
+    /// True when an existing file gave no values (damaged or unavailable). The object then
+    /// starts empty and that file is never written over.
+    bool isUnreadable() const {
+        return m_openState == OpenState::Damaged || m_openState == OpenState::Unavailable;
+    }
+    /// Where a damaged file was moved; empty when nothing was moved.
     const std::filesystem::path& movedAsidePath() const { return m_movedAside; }
-    /// Why the file could not be read; empty unless unreadable.
+    /// Why a damaged file could not be moved aside; empty when it was moved or not damaged.
+    const std::string& moveAsideError() const { return m_moveAsideError; }
+    /// Why the file gave no values; empty unless unreadable.
     const std::string& unreadableReason() const { return m_unreadableReason; }
+    /// False when a flush would write over a file that gave no values and is still in place.
+    bool isWritable() const { return m_writable; }
 
     /// True when the key holds a value of any kind.
     bool has(const std::string& key) const;
@@ -84,14 +92,19 @@ public:
 
     /// Stores the whole object atomically. True when the file now holds every value;
     /// false (with a log line) when it could not be written, the previous file then
-    /// being left as it was. A flush with nothing changed writes nothing.
+    /// being left as it was. A flush with nothing changed writes nothing; an object that is
+    /// not writable fails quietly (opening logged why).
     bool flush();
     /// True when values were changed since the last successful flush.
     bool isDirty() const { return m_dirty; }
 
     /// Used by `Storage` when it opens the object.
     void loaded(StorageValues values);
-    void markUnreadable(std::string reason, std::filesystem::path movedAside, bool writable);
+    /// The file was read but refused. `movedAside` is where it went, or empty with
+    /// `moveError` saying why it stayed (the object is then never written).
+    void markDamaged(std::string reason, std::filesystem::path movedAside, std::string moveError);
+    /// The file could not be read; it stays where it is and the object is never written.
+    void markUnavailable(std::string reason);
 
 private:
     template <typename T> std::optional<T> get(const std::string& key) const;
@@ -103,9 +116,10 @@ private:
     StorageValues m_values;
     OpenState m_openState = OpenState::New;
     std::filesystem::path m_movedAside;
+    std::string m_moveAsideError;
     std::string m_unreadableReason;
     bool m_dirty = false;
-    // False when an unreadable file could not be moved aside: writing would destroy it.
+    // False when an unreadable file is still in place: writing would destroy it.
     bool m_writable = true;
 };
 

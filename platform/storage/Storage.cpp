@@ -1,6 +1,7 @@
 #include "platform/storage/Storage.h"
 
 #include "platform/storage/KeyValueFile.h"
+#include "platform/util/RegularFile.h"
 
 #include <SDL_log.h>
 #include <chrono>
@@ -78,19 +79,27 @@ void Storage::simulateKillBeforeRename(bool on) {
 
 void Storage::load(KeyValueObject& object) {
     const auto& path = object.path();
-    // A temporary file left by a write that never reached its rename holds nothing
-    // the object file does not: the old version is the one that counts.
-    std::error_code ec;
-    if (std::filesystem::remove(AtomicFile::temporaryPath(path), ec)) {
-        SDL_Log("storage %s: removed an unfinished write", object.name().c_str());
-    }
+    removeUnfinishedWrite(object);
 
-    auto file = AtomicFile::read(path, kMaxFileBytes);
-    if (file.status == AtomicFile::ReadStatus::Missing) {
+    auto file = RegularFile::read(path, kMaxFileBytes);
+    switch (file.status) {
+    case RegularFile::Status::Missing:
         return;
+    case RegularFile::Status::NotRegular:
+    case RegularFile::Status::Failed:
+        // Nothing was read, so nothing says the file is damaged: it stays as it is.
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "storage %s: %s; the file is left as it is, the object starts empty and "
+                     "is not written this session",
+                     object.name().c_str(), file.error.c_str());
+        object.markUnavailable(file.error);
+        return;
+    case RegularFile::Status::Ok:
+    case RegularFile::Status::TooLarge:
+        break;
     }
     std::string reason = file.error;
-    if (file.status == AtomicFile::ReadStatus::Ok) {
+    if (file.status == RegularFile::Status::Ok) {
         auto parsed = KeyValueFile::read(file.bytes);
         if (auto* values = std::get_if<StorageValues>(&parsed)) {
             object.loaded(std::move(*values));
@@ -102,15 +111,35 @@ void Storage::load(KeyValueObject& object) {
     std::string moveError;
     const auto aside = moveAside(path, moveError);
     if (aside) {
-        SDL_Log("storage %s: the file %s cannot be read (%s); it was moved to %s and the object "
-                "starts empty",
-                object.name().c_str(), path.c_str(), reason.c_str(), aside->c_str());
-        object.markUnreadable(reason, *aside, true);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "storage %s: the file %s is damaged (%s); it was moved to %s and the "
+                     "object starts empty",
+                     object.name().c_str(), path.c_str(), reason.c_str(), aside->c_str());
+        object.markDamaged(reason, *aside, {});
     } else {
-        SDL_Log("storage %s: the file %s cannot be read (%s) nor moved aside (%s); the object "
-                "will not be written",
-                object.name().c_str(), path.c_str(), reason.c_str(), moveError.c_str());
-        object.markUnreadable(reason, {}, false);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "storage %s: the file %s is damaged (%s) and could not be moved aside "
+                     "(%s); it is left as it is and the object is not written this session",
+                     object.name().c_str(), path.c_str(), reason.c_str(), moveError.c_str());
+        object.markDamaged(reason, {}, moveError);
+    }
+}
+
+void Storage::removeUnfinishedWrite(const KeyValueObject& object) {
+    // A temporary file (or an empty folder) left by a write that never reached its rename
+    // holds nothing the object file does not: the old version is the one that counts.
+    const auto tmp = AtomicFile::temporaryPath(object.path());
+    std::error_code ec;
+    if (std::filesystem::remove(tmp, ec)) {
+        SDL_Log("storage %s: removed an unfinished write", object.name().c_str());
+        return;
+    }
+    std::error_code typeError;
+    if (ec && std::filesystem::symlink_status(tmp, typeError).type() !=
+                  std::filesystem::file_type::not_found) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "storage %s: %s is in the way of every save and cannot be removed (%s)",
+                     object.name().c_str(), tmp.c_str(), ec.message().c_str());
     }
 }
 

@@ -37,11 +37,12 @@ public:
 
     /// Object names longer than this are refused.
     static constexpr std::size_t kMaxNameBytes = 64;
-    /// Files larger than this are not read (and are treated as unreadable).
+    /// Files larger than this are not read (and are treated as damaged).
     static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 private:
     void load(KeyValueObject& object);
+    void removeUnfinishedWrite(const KeyValueObject& object);
     std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path,
                                                    std::string& error) const;
 

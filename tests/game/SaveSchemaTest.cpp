@@ -211,6 +211,33 @@ TEST_F(SaveSchemaTest, DamagedFileIsKeptAsideAndReportedNotTakenForNoSave) {
     EXPECT_EQ(Open().GetFound(), LocalSave::Found::Stored);
 }
 
+TEST_F(SaveSchemaTest, SaveLeftInPlaceSaysWhyAndIsNeverWrittenOver) {
+    // Unreadable: reading /proc/self/mem at offset 0 fails with EIO.
+    std::filesystem::create_directories(m_dir);
+    const auto file = m_dir / "Fletchwyn_1.02.json";
+    std::filesystem::create_symlink("/proc/self/mem", file);
+    LocalSave unreadable = Open();
+    EXPECT_EQ(unreadable.GetFound(), LocalSave::Found::Damaged) << "uploads are held";
+    EXPECT_NE(unreadable.DamageReport().find("Input/output error"), std::string::npos);
+    EXPECT_NE(unreadable.DamageReport().find("left as it is"), std::string::npos);
+    EXPECT_EQ(unreadable.DamageReport().find("kept as"), std::string::npos);
+    unreadable.WriteVisits(1);
+    EXPECT_FALSE(unreadable.Store());
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+
+    // Damaged, and the move aside failed: the report says so instead of naming no path.
+    auto object = std::make_shared<platform::KeyValueObject>("s", m_dir / "s.json", nullptr);
+    object->markDamaged("not valid JSON", {}, "Permission denied");
+    const std::string report = LocalSave(object).DamageReport();
+    EXPECT_NE(report.find("not valid JSON"), std::string::npos) << report;
+    EXPECT_NE(report.find("could not be moved aside (Permission denied)"), std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("kept as"), std::string::npos) << report;
+    LocalSave damaged(object);
+    damaged.WriteVisits(1);
+    EXPECT_FALSE(damaged.Store());
+}
+
 TEST_F(SaveSchemaTest, BestScoreForTheServerSaturates) {
     const std::pair<std::int32_t, std::int16_t> cases[] = {
         {0, 0}, {41, 41}, {32767, 32767}, {32768, 32767}, {1000000, 32767}, {-40000, -32768}};

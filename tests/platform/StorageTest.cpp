@@ -1,9 +1,13 @@
 #include "platform/storage/Storage.h"
 #include "platform/storage/KeyValueFile.h"
 
+#include "support/FifoGuard.h"
+#include "support/SdlLogCapture.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <sstream>
@@ -159,7 +163,7 @@ TEST_F(StorageTest, CorruptFileIsMovedAsideReportedAndNeverOverwritten) {
     Storage storage(m_folder);
     auto save = storage.open("Fletchwyn_1.02");
     ASSERT_TRUE(save);
-    EXPECT_EQ(save->openState(), KeyValueObject::OpenState::Unreadable);
+    EXPECT_EQ(save->openState(), KeyValueObject::OpenState::Damaged);
     EXPECT_TRUE(save->isUnreadable());
     EXPECT_FALSE(save->unreadableReason().empty());
     EXPECT_FALSE(save->has("m_totalCoins"));
@@ -180,6 +184,85 @@ TEST_F(StorageTest, CorruptFileIsMovedAsideReportedAndNeverOverwritten) {
     Storage(m_folder).open("Fletchwyn_1.02");
     EXPECT_EQ(filesStartingWith("Fletchwyn_1.02.json.corrupt-").size(), 2u);
     EXPECT_EQ(readFile(aside), damaged);
+}
+
+// A file that cannot be read says nothing about its contents: it is not damaged, so it is
+// neither moved aside nor replaced, and nothing of this session is written over it.
+TEST_F(StorageTest, FileThatCannotBeReadIsLeftInPlaceAndNeverWrittenOver) {
+    fs::create_directories(m_folder);
+    struct Case {
+        const char* label;
+        std::function<void(const fs::path&)> make;
+        const char* mentions;
+    };
+    std::vector<Case> cases = {
+        // Reading /proc/self/mem at offset 0 fails with EIO even for root.
+        {"I/O error", [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); },
+         "Input/output error"},
+        {"FIFO", [](const fs::path& p) { ASSERT_TRUE(makeFifo(p)); }, "a FIFO"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder"},
+    };
+    if (::geteuid() != 0) { // root reads past permissions
+        cases.push_back({"permission denied",
+                         [](const fs::path& p) {
+                             writeFile(p, R"({"format":1,"values":{}})");
+                             fs::permissions(p, fs::perms::none);
+                         },
+                         "Permission denied"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path file = m_folder / "Fletchwyn_1.02.json";
+        c.make(file);
+        const auto before = fs::symlink_status(file).type();
+        SdlLogCapture log;
+        std::shared_ptr<KeyValueObject> save;
+        Storage storage(m_folder);
+        ASSERT_TRUE(returnsWithoutBlocking(file, [&] { save = storage.open("Fletchwyn_1.02"); }));
+        EXPECT_EQ(save->openState(), KeyValueObject::OpenState::Unavailable);
+        EXPECT_TRUE(save->isUnreadable());
+        EXPECT_FALSE(save->isWritable());
+        EXPECT_TRUE(save->movedAsidePath().empty());
+        EXPECT_NE(save->unreadableReason().find(file.string()), std::string::npos)
+            << save->unreadableReason();
+        EXPECT_NE(save->unreadableReason().find(c.mentions), std::string::npos)
+            << save->unreadableReason();
+
+        save->setInt("visits", 1);
+        EXPECT_FALSE(save->flush());
+        EXPECT_FALSE(save->flush());
+        EXPECT_EQ(fs::symlink_status(file).type(), before);
+        EXPECT_TRUE(filesStartingWith("Fletchwyn_1.02.json.").empty());
+        EXPECT_EQ(log.mentioning(file.string()).size(), 1u) << "one line says what happened";
+
+        std::error_code ec;
+        if (fs::symlink_status(file).type() == fs::file_type::regular) {
+            fs::permissions(file, fs::perms::owner_all, ec);
+        }
+        fs::remove_all(file);
+    }
+}
+
+TEST_F(StorageTest, TemporaryPathInTheWayIsRemovedWhenEmptyAndReportedOnceOtherwise) {
+    fs::create_directories(m_folder);
+    const fs::path tmp = m_folder / "Fletchwyn_1.02.json.tmp";
+    {
+        fs::create_directory(tmp);
+        Storage storage(m_folder);
+        auto save = storage.open("Fletchwyn_1.02");
+        EXPECT_FALSE(fs::exists(tmp));
+        save->setInt("visits", 1);
+        EXPECT_TRUE(save->flush());
+    }
+    fs::create_directories(tmp / "inside");
+    SdlLogCapture log;
+    Storage storage(m_folder);
+    auto save = storage.open("Fletchwyn_1.02");
+    EXPECT_EQ(save->getInt("visits"), 1);
+    const auto errors = log.mentioning(tmp.string(), SDL_LOG_PRIORITY_ERROR);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("in the way of every save"), std::string::npos) << errors[0];
+    EXPECT_TRUE(fs::exists(tmp / "inside"));
 }
 
 TEST_F(StorageTest, FilesThatAreNotExactlyTheFormatAreRefused) {
