@@ -1,5 +1,8 @@
 #include "platform/assets/ImageFile.h"
 
+#include "platform/assets/PictureHeader.h"
+#include "platform/util/RegularFile.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,6 +15,8 @@ namespace {
 
 // A page wider or taller than this is not one we made; refuse it before allocating.
 constexpr int maxPageSide = 16384;
+// A picture file larger than this is not one we made either.
+constexpr std::size_t maxFileBytes = 256u << 20;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -22,7 +27,26 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::shared_ptr<TexturePage> ImageFile::decode(const std::string& path, const std::string& pageName,
                                                std::string& error) {
-    SurfacePtr loaded(IMG_Load(path.c_str()));
+    const auto file = RegularFile::read(path, maxFileBytes);
+    if (file.status != RegularFile::Status::Ok) {
+        error = file.error;
+        return nullptr;
+    }
+    std::string why;
+    const auto header = PictureHeader::read(file.bytes, why);
+    if (!header) {
+        error = path + ": cannot decode the picture (" + why + ")";
+        return nullptr;
+    }
+    if (header->width <= 0 || header->height <= 0 || header->width > maxPageSide ||
+        header->height > maxPageSide) {
+        error = path + ": picture size " + std::to_string(header->width) + "x" +
+                std::to_string(header->height) + " is out of range";
+        return nullptr;
+    }
+    SDL_RWops* bytes = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    SurfacePtr loaded(
+        IMG_LoadTyped_RW(bytes, 1, header->kind == PictureHeader::Kind::Png ? "PNG" : "JPG"));
     if (!loaded) {
         error = path + ": cannot decode the picture (" + IMG_GetError() + ")";
         return nullptr;

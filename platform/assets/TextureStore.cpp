@@ -2,38 +2,25 @@
 
 #include "platform/assets/AtlasDescription.h"
 #include "platform/assets/ImageFile.h"
+#include "platform/util/RegularFile.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 
 namespace {
 
 // A description larger than this is not one we made; refuse it before reading it whole.
-constexpr std::uintmax_t maxDescriptionBytes = 16u << 20;
+constexpr std::size_t maxDescriptionBytes = 16u << 20;
 
 bool readWholeFile(const std::string& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = path + ": cannot read the description (" + ec.message() + ")";
+    auto file = RegularFile::read(path, maxDescriptionBytes);
+    if (file.status != RegularFile::Status::Ok) {
+        error = path + ": cannot read the description (" + file.error + ")";
         return false;
     }
-    if (size > maxDescriptionBytes) {
-        error = path + ": the description is too large (" + std::to_string(size) + " bytes)";
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    if (!file) {
-        error = path + ": cannot read the description";
-        return false;
-    }
-    text = buffer.str();
+    text = std::move(file.bytes);
     return true;
 }
 

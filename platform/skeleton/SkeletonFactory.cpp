@@ -3,10 +3,10 @@
 #include "platform/assets/ImageFile.h"
 #include "platform/skeleton/SkeletonFormatError.h"
 #include "platform/skeleton/SkeletonParser.h"
+#include "platform/util/RegularFile.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <set>
 
@@ -15,25 +15,19 @@ namespace platform {
 namespace {
 
 /// Packs we make are a few hundred kilobytes; anything far larger is not ours.
-constexpr std::uintmax_t maxDescriptionBytes = 64u * 1024u * 1024u;
+constexpr std::size_t maxDescriptionBytes = 64u * 1024u * 1024u;
 /// Nesting deeper than this can only be a loop of skeletons showing each other.
 constexpr int maxNestingDepth = 8;
 
 std::string readTextFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        throw SkeletonFormatError("cannot read '" + path.string() + "'");
-    }
-    if (size > maxDescriptionBytes) {
+    auto file = RegularFile::read(path, maxDescriptionBytes);
+    if (file.status == RegularFile::Status::TooLarge) {
         throw SkeletonFormatError("'" + path.string() + "' is too large");
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        throw SkeletonFormatError("cannot read '" + path.string() + "'");
+    if (file.status != RegularFile::Status::Ok) {
+        throw SkeletonFormatError("cannot read '" + path.string() + "' (" + file.error + ")");
     }
-    return text;
+    return std::move(file.bytes);
 }
 
 std::shared_ptr<TexturePage> decodePicture(const std::filesystem::path& path,

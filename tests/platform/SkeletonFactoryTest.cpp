@@ -2,8 +2,11 @@
 
 #include "platform/display/Image.h"
 
+#include "support/FifoGuard.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -198,3 +201,27 @@ TEST(SkeletonFactory, PicturesAreScaledByTheTextureScale) {
 }
 
 } // namespace
+
+TEST(SkeletonFactory, APackPictureThatIsAFifoIsAnErrorNamingIt) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) /
+                        ("skeleton-fifo-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(makeFifo(folder / "TestAnim.png"));
+    SkeletonFactory factory(1);
+    std::vector<std::string> messages;
+    factory.setErrorListener(
+        [&](const std::string&, const std::string& message) { messages.push_back(message); });
+    factory.addPackData(packWith(R"({ "name": "a", "bones": [ { "name": "root" } ] })"), "Fifo",
+                        folder);
+    ASSERT_TRUE(returnsWithoutBlocking(folder / "TestAnim.png", [&] {
+        for (int i = 0; i < 20 && factory.GetQueLoaded() < 1; ++i) {
+            factory.advance();
+        }
+    }));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find((folder / "TestAnim.png").string() + " is a FIFO"),
+              std::string::npos)
+        << messages[0];
+    std::filesystem::remove_all(folder);
+}

@@ -1,7 +1,11 @@
 #include "platform/assets/TextureStore.h"
 
+#include "support/FifoGuard.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,4 +212,66 @@ TEST(TextureStore, LoadBitmapReadsOneFileWhole) {
         EXPECT_EQ(bad.picture, nullptr);
         EXPECT_NE(bad.error.find(path), std::string::npos) << bad.error;
     }
+}
+
+namespace {
+
+// A folder of its own under the test temporary folder, removed afterwards.
+struct ScratchFolder : ::testing::Test {
+    std::filesystem::path folder;
+    void SetUp() override {
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("texture-store-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+};
+
+using PictureFileTest = ScratchFolder;
+
+} // namespace
+
+TEST_F(PictureFileTest, ASizeNoPageCanHaveIsRefusedFromTheHeaderAndOddFilesByTheirKind) {
+    // 68 bytes whose header says 30000 x 30000: decoding them would take 3.6 GB first.
+    const std::string hugePng = data + "huge_30000.png";
+    const std::string hugeJpeg = (folder / "huge.jpg").string();
+    std::ofstream(hugeJpeg, std::ios::binary)
+        << std::string("\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC0\x00\x11\x08\x75\x30\x75\x30\x03", 19);
+    const std::string gif = (folder / "page.gif").string();
+    std::ofstream(gif, std::ios::binary) << "GIF89a\x01\x00\x01\x00";
+    const std::string fifo = (folder / "fifo.png").string();
+    ASSERT_TRUE(makeFifo(fifo));
+    const std::string subfolder = (folder / "folder.png").string();
+    std::filesystem::create_directory(subfolder);
+
+    const std::pair<std::string, const char*> cases[] = {
+        {hugePng, "picture size 30000x30000 is out of range"},
+        {hugeJpeg, "picture size 30000x30000 is out of range"},
+        {gif, "not a PNG or JPEG picture"},
+        {fifo, "is a FIFO"},
+        {subfolder, "is a folder"},
+    };
+    for (const auto& [path, mentions] : cases) {
+        TextureStore::BitmapResult result;
+        ASSERT_TRUE(returnsWithoutBlocking(path, [&] { result = TextureStore::loadBitmap(path); }))
+            << path;
+        EXPECT_EQ(result.picture, nullptr) << path;
+        EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find(mentions), std::string::npos) << result.error;
+    }
+}
+
+TEST_F(PictureFileTest, AnAtlasPageThatIsAFifoIsAnErrorNamingIt) {
+    std::ofstream(folder / "page.json")
+        << R"({"image": "page.png", "frames": {"p": {"x": 0, "y": 0, "w": 1, "h": 1}}})";
+    ASSERT_TRUE(makeFifo(folder / "page.png"));
+    TextureStore store;
+    store.enqueueFolder(folder.string());
+    ASSERT_TRUE(returnsWithoutBlocking(folder / "page.png", [&] { pumpAll(store); }));
+    ASSERT_EQ(store.errors().size(), 1u);
+    EXPECT_NE(store.errors()[0].find((folder / "page.png").string() + " is a FIFO"),
+              std::string::npos)
+        << store.errors()[0];
 }
