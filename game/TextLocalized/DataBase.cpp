@@ -1,10 +1,10 @@
 #include "TextLocalized/DataBase.h"
 
+#include "platform/util/RegularFile.h"
+
 #include <pugixml.hpp>
 
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 const DataBase* DataBase::s_bound = nullptr;
 
@@ -80,19 +80,13 @@ std::unique_ptr<DataBase> DataBase::FromXml(std::string_view xml, std::string& e
 
 std::unique_ptr<DataBase> DataBase::FromFile(const std::filesystem::path& file,
                                              std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open the localisation table " + file.string();
-        return nullptr;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read the localisation table " + file.string();
+    auto read = platform::RegularFile::read(file, MAX_FILE_BYTES);
+    if (read.status != platform::RegularFile::Status::Ok) {
+        error = "cannot read the localisation table: " + read.error;
         return nullptr;
     }
     std::string reason;
-    std::unique_ptr<DataBase> table = FromXml(bytes.str(), reason);
+    std::unique_ptr<DataBase> table = FromXml(read.bytes, reason);
     if (!table) {
         error = "the localisation table " + file.string() + " is malformed: " + reason;
     }

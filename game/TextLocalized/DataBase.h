@@ -20,6 +20,8 @@ public:
     /// Position, among the table's children, of the header row: the ten column entries
     /// come before it.
     static constexpr int offset = 10;
+    /// A table file larger than this is not one we made; it is refused unread.
+    static constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
 
     /// Reads a table from the text of a spreadsheet document: the fourth child of the
     /// root is the worksheet, its first child the table, whose children from `offset` on
@@ -27,7 +29,7 @@ public:
     /// set, when the document cannot be parsed or lacks that shape. Never throws.
     static std::unique_ptr<DataBase> FromXml(std::string_view xml, std::string& error);
     /// Reads the table file; null, with `error` naming the file, when it is missing,
-    /// unreadable or malformed.
+    /// unreadable, not a plain file, larger than `MAX_FILE_BYTES` or malformed.
     static std::unique_ptr<DataBase> FromFile(const std::filesystem::path& file,
                                               std::string& error);
 

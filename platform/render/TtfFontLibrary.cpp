@@ -1,13 +1,13 @@
 #include "platform/render/TtfFontLibrary.h"
 
 #include "platform/display/FixedFontLibrary.h"
+#include "platform/util/RegularFile.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -107,18 +107,15 @@ private:
     TTF_Font* m_font;
 };
 
+// A face file larger than this is not a font we ship.
+constexpr std::size_t kMaxFaceBytes = 64u << 20;
+
 FontBytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    if (size <= 0) {
+    auto file = RegularFile::read(path, kMaxFaceBytes);
+    if (file.status != RegularFile::Status::Ok || file.bytes.empty()) {
         return nullptr;
     }
-    auto bytes = std::make_shared<std::vector<char>>(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(bytes->data(), size)) {
-        return nullptr;
-    }
-    return bytes;
+    return std::make_shared<std::vector<char>>(file.bytes.begin(), file.bytes.end());
 }
 
 // Open fonts kept per library; beyond this many, fonts no one else holds are closed.

@@ -1,5 +1,7 @@
 #include "TextLocalized/DataBase.h"
 
+#include "support/FifoGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,7 +117,7 @@ TEST(DataBase, RefusesDocumentsWithoutTheTableShape) {
     }
 }
 
-TEST(DataBase, AMissingOrMalformedFileIsAnErrorNamingIt) {
+TEST(DataBase, AMissingMalformedOrOddFileIsAnErrorNamingIt) {
     std::random_device seed;
     const auto dir = std::filesystem::temp_directory_path() /
                      ("fletchwyn_database_" + std::to_string(seed()) + std::to_string(seed()));
@@ -123,11 +125,25 @@ TEST(DataBase, AMissingOrMalformedFileIsAnErrorNamingIt) {
     const auto missing = dir / "missing.xml";
     const auto broken = dir / "broken.xml";
     std::ofstream(broken) << "<Workbook><unclosed>";
+    const auto fifo = dir / "fifo.xml";
+    ASSERT_TRUE(makeFifo(fifo));
+    const auto folder = dir / "folder.xml";
+    std::filesystem::create_directory(folder);
 
-    for (const auto& file : {missing, broken}) {
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {missing, "No such file"},
+        {broken, "malformed"},
+        {fifo, "is a FIFO"},
+        {folder, "is a folder"},
+    };
+    for (const auto& [file, mentions] : cases) {
         std::string error;
-        EXPECT_EQ(DataBase::FromFile(file, error), nullptr);
+        std::unique_ptr<DataBase> table;
+        ASSERT_TRUE(returnsWithoutBlocking(file, [&] { table = DataBase::FromFile(file, error); }))
+            << file;
+        EXPECT_EQ(table, nullptr);
         EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(mentions), std::string::npos) << error;
     }
     std::filesystem::remove_all(dir);
 }
