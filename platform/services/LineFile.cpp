@@ -1,23 +1,91 @@
 #include "platform/services/LineFile.h"
 
+#include "platform/util/RegularFile.h"
+
 #include <SDL_log.h>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace platform {
 
-bool appendLine(const std::filesystem::path& path, std::string_view line) {
+namespace {
+
+bool refuse(const std::filesystem::path& path, const std::string& why) {
+    SDL_Log("cannot append to %s: %s", path.c_str(), why.c_str());
+    return false;
+}
+
+// Renames a file that `adding` more bytes would take to `maxBytes` out of the way.
+void rollOverIfFull(const std::filesystem::path& path, std::uintmax_t adding,
+                    std::uintmax_t maxBytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0 ||
+        static_cast<std::uintmax_t>(info.st_size) + adding < maxBytes) {
+        return;
+    }
+    const auto older = olderLinesPath(path);
+    if (::rename(path.c_str(), older.c_str()) != 0) {
+        SDL_Log("cannot roll %s over to %s: %s", path.c_str(), older.c_str(), std::strerror(errno));
+    }
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path olderLinesPath(const std::filesystem::path& path) {
+    auto older = path;
+    older += ".1";
+    return older;
+}
+
+bool appendLine(const std::filesystem::path& path, std::string_view line, std::uintmax_t maxBytes) {
     std::error_code ec;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
     }
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (!out) {
-        SDL_Log("cannot append to %s", path.c_str());
-        return false;
+    std::string text(line);
+    text += '\n';
+    if (maxBytes > 0) {
+        rollOverIfFull(path, text.size(), maxBytes);
+    }
+    // O_NONBLOCK: a FIFO at the path must be refused, not waited on for a reader.
+    const int fd = ::open(path.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        const int code = errno;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            return refuse(path, RegularFile::kindError(path, info.st_mode));
+        }
+        return refuse(path, std::strerror(code));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse(path, RegularFile::kindError(path, info.st_mode));
+    }
+    const bool written = writeAll(fd, text);
+    const int code = errno;
+    if (::close(fd) != 0 || !written) {
+        return refuse(path, std::strerror(written ? errno : code));
     }
     return true;
 }

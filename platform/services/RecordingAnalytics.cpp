@@ -27,7 +27,8 @@ void RecordingAnalytics::record(Hit hit) {
             line["category"] = hit.category;
             line["action"] = hit.action;
         }
-        appendLine(m_logFile, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        appendLine(m_logFile, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                   kMaxLogBytes);
     }
     m_hits.push_back(std::move(hit));
 }

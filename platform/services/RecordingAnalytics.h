@@ -2,6 +2,7 @@
 
 #include "platform/services/Analytics.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
 
     /// Keeps hits in memory only.
     RecordingAnalytics() = default;
+    /// The log file is kept under this size; older lines roll over to one older file.
+    static constexpr std::uintmax_t kMaxLogBytes = 1u << 20;
+
     /// Also appends every hit to `logFile`.
     explicit RecordingAnalytics(std::filesystem::path logFile) : m_logFile(std::move(logFile)) {}
 

@@ -27,10 +27,14 @@ const char* kindOf(mode_t mode) {
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
         return "a device";
     }
-    return "not a plain file";
+    return "an odd kind of file";
 }
 
 } // namespace
+
+std::string RegularFile::kindError(const std::filesystem::path& path, unsigned mode) {
+    return path.string() + " is " + kindOf(static_cast<mode_t>(mode)) + ", not a plain file";
+}
 
 int RegularFile::openForReading(const std::filesystem::path& path, Status& status,
                                 std::string& error) {
@@ -54,7 +58,7 @@ int RegularFile::openForReading(const std::filesystem::path& path, Status& statu
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
         status = Status::NotRegular;
-        error = path.string() + " is " + kindOf(info.st_mode) + ", not a plain file";
+        error = kindError(path, info.st_mode);
         return -1;
     }
     const int flags = ::fcntl(fd, F_GETFL);

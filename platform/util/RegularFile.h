@@ -34,6 +34,9 @@ public:
     /// `error` set.
     static int openForReading(const std::filesystem::path& path, Status& status,
                               std::string& error);
+
+    /// "<path> is a FIFO, not a plain file" (a folder, a device, ...) for a `st_mode`.
+    static std::string kindError(const std::filesystem::path& path, unsigned mode);
 };
 
 } // namespace platform

@@ -1,6 +1,9 @@
 #include "ServicesTestFolder.h"
 
+#include "support/FifoGuard.h"
+
 #include "platform/services/FakeGamesService.h"
+#include "platform/services/LineFile.h"
 #include "platform/services/OutboxSharing.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingRatingPrompt.h"
@@ -34,6 +37,49 @@ TEST_F(OutboxTest, AnalyticsKeepsHitsInMemoryAndInTheLog) {
     const auto second = nlohmann::json::parse(lines[1]);
     EXPECT_EQ(second["category"], "loading");
     EXPECT_EQ(second["action"], "preloader");
+}
+
+TEST_F(OutboxTest, AnalyticsLogStaysUnderItsLimitKeepingOneOlderFile) {
+    const fs::path log = m_folder / "analytics.jsonl";
+    const fs::path older = olderLinesPath(log);
+    EXPECT_EQ(older, m_folder / "analytics.jsonl.1");
+    // A log a few bytes short of the limit: the next line would take it to the limit.
+    const std::string filler(RecordingAnalytics::kMaxLogBytes - 10, 'x');
+    std::ofstream(log, std::ios::binary) << filler;
+    RecordingAnalytics analytics(log);
+    analytics.event("loading", "preloader");
+    EXPECT_EQ(readFile(older), filler);
+    ASSERT_EQ(readLines(log).size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(readLines(log)[0])["action"], "preloader");
+
+    // Rolling over again replaces the older file: two files' worth at most.
+    const std::string secondFiller(RecordingAnalytics::kMaxLogBytes - 10, 'y');
+    std::ofstream(log, std::ios::binary) << secondFiller;
+    analytics.event("loading", "game");
+    EXPECT_EQ(readFile(older), secondFiller);
+    ASSERT_EQ(readLines(log).size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(readLines(log)[0])["action"], "game");
+}
+
+TEST_F(OutboxTest, ALogThatIsNotAPlainFileIsRefusedWithoutBlocking) {
+    for (const char* kind : {"fifo", "folder"}) {
+        SCOPED_TRACE(kind);
+        const fs::path log = m_folder / (std::string(kind) + ".jsonl");
+        if (std::string(kind) == "fifo") {
+            ASSERT_TRUE(makeFifo(log));
+        } else {
+            fs::create_directory(log);
+        }
+        RecordingAnalytics analytics(log);
+        bool written = true;
+        ASSERT_TRUE(returnsWithoutBlocking(log, [&] {
+            analytics.event("loading", "preloader");
+            written = appendLine(log, "{}", RecordingAnalytics::kMaxLogBytes);
+        }));
+        EXPECT_FALSE(written);
+        EXPECT_EQ(analytics.hits().size(), 1u) << "the hit is still kept in memory";
+        EXPECT_FALSE(fs::exists(olderLinesPath(log)));
+    }
 }
 
 TEST_F(OutboxTest, RatingPageOpensOnlyOnceCreated) {
