@@ -11,12 +11,14 @@
 #include "platform/audio/OpenSoundEffects.h"
 #include "platform/render/TtfFontLibrary.h"
 #include "platform/services/ServiceSet.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/Storage.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -102,20 +104,39 @@ int main(int argc, char** argv) {
         return parsed.exitCode();
     }
 
+    // One copy of the game per data folder: a second one would lose the first one's saves.
+    const fs::path dataFolder =
+        parsed.options.dataDir.empty() ? defaultDataFolder() : fs::path(parsed.options.dataDir);
+    platform::FolderLock dataLock;
+    std::string lockMessage;
+    switch (dataLock.acquire(dataFolder, lockMessage)) {
+    case platform::FolderLock::Outcome::Locked:
+        break;
+    case platform::FolderLock::Outcome::InUse:
+        std::cerr << "fletchwyn: " << lockMessage << "\n";
+        return 1;
+    case platform::FolderLock::Outcome::Unlocked:
+        std::cerr << "fletchwyn: " << lockMessage << "; running without the lock\n";
+        break;
+    }
+    const fs::path fontsFolder = fs::path(appDir) / "fonts";
+    if (std::error_code ec; !fs::is_directory(fontsFolder, ec)) {
+        std::cerr << "fletchwyn: cannot load the fonts folder: " << fontsFolder.string()
+                  << ": no such fonts folder\n";
+        return 1;
+    }
+
     platform::Runtime runtime(parsed.options);
     std::string error;
     if (const int code = runtime.start(error); code != 0) {
         std::cerr << "fletchwyn: " << error << "\n";
         return code;
     }
-    platform::setFontLibrary(
-        std::make_shared<platform::TtfFontLibrary>((fs::path(appDir) / "fonts").string()));
+    platform::setFontLibrary(std::make_shared<platform::TtfFontLibrary>(fontsFolder.string()));
 
     int code = 0;
     {
-        platform::Storage storage(parsed.options.dataDir.empty()
-                                      ? defaultDataFolder()
-                                      : fs::path(parsed.options.dataDir));
+        platform::Storage storage(dataFolder);
         platform::ServiceSet services = platform::ServiceSet::desktop(storage, &runtime.stage());
         const auto sounds =
             platform::openSoundEffects(fs::path(appDir) / "sounds", !parsed.options.headless);
