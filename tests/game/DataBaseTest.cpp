@@ -136,7 +136,8 @@ TEST(DataBase, AMissingMalformedOrOddFileIsAnErrorNamingIt) {
         {fifo, "is a FIFO"},
         {folder, "is a folder"},
     };
-    for (const auto& [file, mentions] : cases) {
+    for (const auto& [path, mentions] : cases) {
+        const std::filesystem::path file = path; // a lambda cannot capture a structured binding
         std::string error;
         std::unique_ptr<DataBase> table;
         ASSERT_TRUE(returnsWithoutBlocking(file, [&] { table = DataBase::FromFile(file, error); }))

@@ -164,3 +164,18 @@ TEST(FakeServicesTest, UpdateDeliversEveryServicesEvents) {
 }
 
 } // namespace
+
+TEST_F(OutboxTest, ServicesFileThatCannotBeReadKeepsItsPlayerIdOnDisk) {
+    const fs::path file = m_folder / (std::string(ServiceSet::kSettingsObject) + ".json");
+    // Reading /proc/self/mem at offset 0 fails with EIO: the file exists but cannot be read.
+    fs::create_symlink("/proc/self/mem", file);
+    Storage storage(m_folder);
+    auto set = ServiceSet::desktop(storage, nullptr);
+    EXPECT_FALSE(set.games->playerId().empty()) << "the session still has a profile";
+    EXPECT_TRUE(fs::is_symlink(file)) << "neither moved aside nor replaced";
+    EXPECT_EQ(fs::read_symlink(file), "/proc/self/mem");
+    for (const auto& entry : fs::directory_iterator(m_folder)) {
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+            << entry.path();
+    }
+}

@@ -253,7 +253,8 @@ TEST_F(PictureFileTest, ASizeNoPageCanHaveIsRefusedFromTheHeaderAndOddFilesByThe
         {fifo, "is a FIFO"},
         {subfolder, "is a folder"},
     };
-    for (const auto& [path, mentions] : cases) {
+    for (const auto& [file, mentions] : cases) {
+        const std::string path = file; // a lambda cannot capture a structured binding in C++20
         TextureStore::BitmapResult result;
         ASSERT_TRUE(returnsWithoutBlocking(path, [&] { result = TextureStore::loadBitmap(path); }))
             << path;
