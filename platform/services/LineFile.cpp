@@ -15,8 +15,13 @@ namespace platform {
 
 namespace {
 
-bool refuse(const std::filesystem::path& path, const std::string& why) {
-    SDL_Log("cannot append to %s: %s", path.c_str(), why.c_str());
+bool refuse(const std::filesystem::path& path, const std::string& why, std::string* error) {
+    const std::string message = "cannot append to " + path.string() + ": " + why;
+    if (error != nullptr) {
+        *error = message;
+    } else {
+        SDL_Log("%s", message.c_str());
+    }
     return false;
 }
 
@@ -56,7 +61,8 @@ std::filesystem::path olderLinesPath(const std::filesystem::path& path) {
     return older;
 }
 
-bool appendLine(const std::filesystem::path& path, std::string_view line, std::uintmax_t maxBytes) {
+bool appendLine(const std::filesystem::path& path, std::string_view line, std::uintmax_t maxBytes,
+                std::string* error) {
     std::error_code ec;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
@@ -73,19 +79,19 @@ bool appendLine(const std::filesystem::path& path, std::string_view line, std::u
         const int code = errno;
         struct stat info {};
         if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-            return refuse(path, RegularFile::kindError(path, info.st_mode));
+            return refuse(path, RegularFile::kindError(path, info.st_mode), error);
         }
-        return refuse(path, std::strerror(code));
+        return refuse(path, std::strerror(code), error);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return refuse(path, RegularFile::kindError(path, info.st_mode));
+        return refuse(path, RegularFile::kindError(path, info.st_mode), error);
     }
     const bool written = writeAll(fd, text);
     const int code = errno;
     if (::close(fd) != 0 || !written) {
-        return refuse(path, std::strerror(written ? errno : code));
+        return refuse(path, std::strerror(written ? errno : code), error);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/services/LineFile.h"
 
+#include <SDL_log.h>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -27,8 +28,16 @@ void RecordingAnalytics::record(Hit hit) {
             line["category"] = hit.category;
             line["action"] = hit.action;
         }
-        appendLine(m_logFile, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                   kMaxLogBytes);
+        std::string error;
+        const bool written = appendLine(
+            m_logFile, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+            kMaxLogBytes, &error);
+        // One line when the log stops working, not one per hit.
+        if (!written && !m_logFailing) {
+            SDL_Log("analytics: %s; hits are kept in memory only until it can be written",
+                    error.c_str());
+        }
+        m_logFailing = !written;
     }
     m_hits.push_back(std::move(hit));
 }

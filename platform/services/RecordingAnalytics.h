@@ -40,6 +40,7 @@ private:
 
     std::filesystem::path m_logFile;
     std::vector<Hit> m_hits;
+    bool m_logFailing = false;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "ServicesTestFolder.h"
 
 #include "support/FifoGuard.h"
+#include "support/SdlLogCapture.h"
 
 #include "platform/services/FakeGamesService.h"
 #include "platform/services/LineFile.h"
@@ -72,12 +73,22 @@ TEST_F(OutboxTest, ALogThatIsNotAPlainFileIsRefusedWithoutBlocking) {
         }
         RecordingAnalytics analytics(log);
         bool written = true;
+        SdlLogCapture captured;
         ASSERT_TRUE(returnsWithoutBlocking(log, [&] {
             analytics.event("loading", "preloader");
-            written = appendLine(log, "{}", RecordingAnalytics::kMaxLogBytes);
+            analytics.event("loading", "game");
+        }));
+        EXPECT_EQ(captured.mentioning("analytics: cannot append to " + log.string()).size(), 1u)
+            << "one line, not one per hit";
+        std::string error;
+        ASSERT_TRUE(returnsWithoutBlocking(log, [&] {
+            written = appendLine(log, "{}", RecordingAnalytics::kMaxLogBytes, &error);
         }));
         EXPECT_FALSE(written);
-        EXPECT_EQ(analytics.hits().size(), 1u) << "the hit is still kept in memory";
+        EXPECT_NE(error.find(log.string() + " is a " + (fs::is_directory(log) ? "folder" : "FIFO")),
+                  std::string::npos)
+            << error;
+        EXPECT_EQ(analytics.hits().size(), 2u) << "the hits are still kept in memory";
         EXPECT_FALSE(fs::exists(olderLinesPath(log)));
     }
 }
