@@ -1,5 +1,6 @@
 #include "platform/services/LineFile.h"
 
+#include "platform/util/FileDescriptor.h"
 #include "platform/util/RegularFile.h"
 
 #include <SDL_log.h>
@@ -39,20 +40,6 @@ void rollOverIfFull(const std::filesystem::path& path, std::uintmax_t adding,
     }
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 } // namespace
 
 std::filesystem::path olderLinesPath(const std::filesystem::path& path) {
@@ -73,9 +60,9 @@ bool appendLine(const std::filesystem::path& path, std::string_view line, std::u
         rollOverIfFull(path, text.size(), maxBytes);
     }
     // O_NONBLOCK: a FIFO at the path must be refused, not waited on for a reader.
-    const int fd = ::open(path.c_str(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
-    if (fd < 0) {
+    FileDescriptor fd(::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644));
+    if (fd.get() < 0) {
         const int code = errno;
         struct stat info {};
         if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
@@ -84,14 +71,14 @@ bool appendLine(const std::filesystem::path& path, std::string_view line, std::u
         return refuse(path, std::strerror(code), error);
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return refuse(path, RegularFile::kindError(path, info.st_mode), error);
     }
-    const bool written = writeAll(fd, text);
-    const int code = errno;
-    if (::close(fd) != 0 || !written) {
-        return refuse(path, std::strerror(written ? errno : code), error);
+    if (!fd.writeAll(text)) {
+        return refuse(path, std::strerror(errno), error);
+    }
+    if (!fd.close()) {
+        return refuse(path, std::strerror(errno), error);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/util/RegularFile.h"
 
+#include "platform/util/FileDescriptor.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -75,10 +77,7 @@ RegularFile::ReadResult RegularFile::read(const std::filesystem::path& path, std
     if (fd < 0) {
         return result;
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    const FileDescriptor closer(fd);
 
     struct stat info {};
     if (::fstat(fd, &info) == 0 && static_cast<std::size_t>(info.st_size) > maxBytes) {
