@@ -1,5 +1,6 @@
 // The program refuses to start, with exit code 1 and a message naming the folder, when its
-// data folder is taken by another copy or its application folder lacks the fonts.
+// data folder is taken by another copy or its application folder lacks the fonts; odd files
+// where it expects its own never hang it.
 
 #include "e2e/ProgramRun.h"
 
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,8 +23,7 @@ fs::path scratch() {
 }
 
 RunResult runWithData(const fs::path& data, const std::string& args) {
-    return e2e::runProgram("--headless --fixed-dt --frames 3 --data-dir '" + data.string() + "' " +
-                               args,
+    return e2e::runProgram("--headless --fixed-dt --data-dir '" + data.string() + "' " + args,
                            "/dev/null", scratch() / "stderr.txt");
 }
 
@@ -34,7 +35,7 @@ TEST(StartRefused, ASecondCopyOnOneDataFolderExitsWithOneSayingItIsInUse) {
         std::string message;
         ASSERT_EQ(firstCopy.acquire(data, message), platform::FolderLock::Outcome::Locked)
             << message;
-        const RunResult second = runWithData(data, "");
+        const RunResult second = runWithData(data, "--frames 3");
         EXPECT_EQ(second.exitCode, 1);
         EXPECT_NE(second.err.find("the data folder " + data.string() + " is in use"),
                   std::string::npos)
@@ -45,7 +46,7 @@ TEST(StartRefused, ASecondCopyOnOneDataFolderExitsWithOneSayingItIsInUse) {
         }
     }
     // Once the first copy has gone, the folder is free again.
-    const RunResult later = runWithData(data, "");
+    const RunResult later = runWithData(data, "--frames 3");
     EXPECT_EQ(later.exitCode, 0) << later.err;
     fs::remove_all(data);
 }
@@ -55,10 +56,45 @@ TEST(StartRefused, AMissingFontsFolderExitsWithOneNamingIt) {
     fs::remove_all(app);
     fs::copy(FLETCHWYN_APP_DIR, app, fs::copy_options::recursive);
     fs::remove_all(app / "fonts");
-    const RunResult run = runWithData(scratch() / "data", "--app-dir '" + app.string() + "'");
+    const RunResult run =
+        runWithData(scratch() / "data", "--frames 3 --app-dir '" + app.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find((app / "fonts").string()), std::string::npos) << run.err;
     fs::remove_all(app);
+}
+
+TEST(StartRefused, FifosWhereTheProgramExpectsItsFilesNeverHangIt) {
+    const fs::path data = scratch() / "fifo-data";
+    fs::remove_all(data);
+    fs::create_directories(data / "services");
+    const fs::path fifos[] = {
+        data / "Fletchwyn_1.02.json",          data / "Fletchwyn_services.json",
+        data / "Fletchwyn_games_records.json", data / "Brindlecrest_localization_settings_1.0.json",
+        data / "services" / "analytics.jsonl",
+    };
+    for (const fs::path& fifo : fifos) {
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << fifo;
+    }
+    // 300 frames: past the preloader, when the save and the texts' settings are opened.
+    const RunResult run = runWithData(data, "--frames 300 --log");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("the save could not be read"), std::string::npos) << run.err;
+    for (const fs::path& fifo : fifos) {
+        EXPECT_TRUE(fs::is_fifo(fifo)) << fifo << " is left as it was";
+    }
+
+    // The text table is the application's own: without it the program cannot run.
+    const fs::path app = scratch() / "app-with-fifo-texts";
+    fs::remove_all(app);
+    fs::copy(FLETCHWYN_APP_DIR, app, fs::copy_options::recursive);
+    const fs::path table = app / "texts" / "localization.xml";
+    fs::remove(table);
+    ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0);
+    const RunResult noTexts = runWithData(data, "--frames 300 --app-dir '" + app.string() + "'");
+    EXPECT_EQ(noTexts.exitCode, 1);
+    EXPECT_NE(noTexts.err.find(table.string() + " is a FIFO"), std::string::npos) << noTexts.err;
+    fs::remove_all(app);
+    fs::remove_all(data);
 }
 
 } // namespace
