@@ -5,12 +5,12 @@
 
 #include <SDL_log.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace platform {
 

@@ -29,14 +29,14 @@ public:
     /// Reads the whole file, refusing files larger than `maxBytes`.
     static ReadResult read(const std::filesystem::path& path, std::size_t maxBytes);
 
-    /// Opens `path` for reading (O_RDONLY) without blocking on a FIFO and checks that it is a
-    /// plain file. Returns the descriptor, which the caller closes, or -1 with `status` and
-    /// `error` set.
-    static int openForReading(const std::filesystem::path& path, Status& status,
-                              std::string& error);
-
     /// "<path> is a FIFO, not a plain file" (a folder, a device, ...) for a `st_mode`.
     static std::string kindError(const std::filesystem::path& path, unsigned mode);
+
+private:
+    /// Opens `path` for reading without blocking on a FIFO and checks that it is a plain
+    /// file. The descriptor, which the caller closes, or -1 with `status` and `error` set.
+    static int openForReading(const std::filesystem::path& path, Status& status,
+                              std::string& error);
 };
 
 } // namespace platform
