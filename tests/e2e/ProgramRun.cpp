@@ -22,6 +22,11 @@ fs::path scratchFolder(const std::string& kind) {
     return dir;
 }
 
+void copyAppFolder(const fs::path& folder) {
+    fs::remove_all(folder);
+    fs::copy(FLETCHWYN_APP_DIR, folder, fs::copy_options::recursive);
+}
+
 std::string readText(const fs::path& path) {
     std::ifstream file(path);
     std::ostringstream text;

@@ -15,6 +15,10 @@ const std::string& programPath();
 /// A folder of this test process's own in the temporary folder: fletchwyn-<kind>-<pid>.
 std::filesystem::path scratchFolder(const std::string& kind);
 
+/// A fresh copy of the built application folder at `folder`, for a test that takes a piece of
+/// it away or puts something odd in its place.
+void copyAppFolder(const std::filesystem::path& folder);
+
 /// The whole file as text; empty when it cannot be read.
 std::string readText(const std::filesystem::path& path);
 /// The file read as JSON (a state dump, a save); a discarded value when it cannot be parsed.

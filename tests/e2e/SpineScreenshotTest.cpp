@@ -215,8 +215,7 @@ TEST(SpineScreenshot, LostContextShowsTheLoadingCover) {
 
 TEST(SpineScreenshot, MissingTextureFolderExitsWithOne) {
     const fs::path app = scratch() / "app-without-textures";
-    fs::remove_all(app);
-    fs::copy(FLETCHWYN_APP_DIR, app, fs::copy_options::recursive);
+    e2e::copyAppFolder(app);
     fs::remove_all(app / "textures_pc");
     const RunResult run =
         runProgram("--headless --fixed-dt --frames 30 --app-dir '" + app.string() + "'");

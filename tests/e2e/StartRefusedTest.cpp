@@ -53,8 +53,7 @@ TEST(StartRefused, ASecondCopyOnOneDataFolderExitsWithOneSayingItIsInUse) {
 
 TEST(StartRefused, AMissingFontsFolderExitsWithOneNamingIt) {
     const fs::path app = scratch() / "app-without-fonts";
-    fs::remove_all(app);
-    fs::copy(FLETCHWYN_APP_DIR, app, fs::copy_options::recursive);
+    e2e::copyAppFolder(app);
     fs::remove_all(app / "fonts");
     const RunResult run =
         runWithData(scratch() / "data", "--frames 3 --app-dir '" + app.string() + "'");
@@ -85,8 +84,7 @@ TEST(StartRefused, FifosWhereTheProgramExpectsItsFilesNeverHangIt) {
 
     // The text table is the application's own: without it the program cannot run.
     const fs::path app = scratch() / "app-with-fifo-texts";
-    fs::remove_all(app);
-    fs::copy(FLETCHWYN_APP_DIR, app, fs::copy_options::recursive);
+    e2e::copyAppFolder(app);
     const fs::path table = app / "texts" / "localization.xml";
     fs::remove(table);
     ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0);
