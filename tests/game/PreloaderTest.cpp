@@ -54,10 +54,10 @@ TEST_F(ScaffoldTest, SwitchesFromTheMakersLogoToTheGameLogoOverSkyBlue) {
 
 TEST_F(ScaffoldTest, BarCountsTexturesThenFactories) {
     Scaffold_Mobile& app = Start();
-    m_host->Frame();
-    // The texture folder is one page: loaded in the first frame, a quarter of the bar left.
+    // The texture folder's few pages load in the first frames (two a frame); then the
+    // factories start, with a quarter of the bar left.
+    ASSERT_TRUE(RunUntil([] { return Scaffold_Mobile::Factory3() != nullptr; }, 5));
     EXPECT_DOUBLE_EQ(app.GetAssetsRation(), 1.0);
-    ASSERT_NE(Scaffold_Mobile::Factory3(), nullptr);
     const double sum = app.GetCounterA() + app.GetCounterB() + app.GetCounterC();
     ASSERT_TRUE(app.GetBarRatio().has_value());
     EXPECT_NEAR(*app.GetBarRatio(), std::min(1.0, 0.75 + sum / 4), 1e-12);
@@ -72,7 +72,9 @@ TEST_F(ScaffoldTest, BarCountsTexturesThenFactories) {
 TEST_F(ScaffoldTest, CountersGrowByTheirShareUntilTheirFactoryIsDone) {
     Scaffold_Mobile& app = Start();
     const double dt = 1.0 / 60.0;
-    m_host->Frame(1000 * dt);
+    for (int i = 0; i < 5 && Scaffold_Mobile::Factory() == nullptr; ++i) {
+        m_host->Frame(1000 * dt);
+    }
     ASSERT_NE(Scaffold_Mobile::Factory(), nullptr);
     // Factory 1 holds 43 packs and parses a few per frame: its counter grows by dt / 8 a
     // frame until the factory is done, then is exactly 1.

@@ -118,8 +118,10 @@ TEST_F(ScaffoldServicesTest, UnavailablePushIsSkippedAlone) {
 
 TEST_F(ScaffoldServicesTest, VideosAreFetchedAfterTheTexturesAndAfterEachCompletion) {
     Start();
-    EXPECT_EQ(m_services.video->fetches(), 0);
-    m_host->Frame();
+    for (int i = 0; i < 5 && Scaffold_Mobile::Factory() == nullptr; ++i) {
+        EXPECT_EQ(m_services.video->fetches(), 0) << "nothing before the textures";
+        m_host->Frame();
+    }
     EXPECT_EQ(m_services.video->fetches(), 1) << "fetched once the texture folder has loaded";
 
     m_host->Frame();

@@ -234,6 +234,7 @@ std::vector<ArtPicture> makeStadiumPictures() {
     std::vector<ArtPicture> out;
     addSceneryPictures(out);
     addSeatPictures(out);
+    addVisitorPictures(out);
     return out;
 }
 

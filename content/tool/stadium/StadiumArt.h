@@ -7,12 +7,15 @@
 namespace content {
 
 /// The stadium for the texture folder: its scenery by level and the arena look, the filler
-/// tiles, the five seat kinds and their decorations for every visitor type.
+/// tiles, the five seat kinds and their decorations for every visitor type, and the visitors.
 std::vector<ArtPicture> makeStadiumPictures();
 
 /// Backgrounds, stand fronts and grounds of the five levels and the arena; the filler tiles.
 void addSceneryPictures(std::vector<ArtPicture>& out);
 /// The seat kinds' main pictures, benches, backgrounds, colour elements and decorations.
 void addSeatPictures(std::vector<ArtPicture>& out);
+/// Every visitor type at every level: body, head, and the eyes, mouth and hands clips, drawn
+/// for half scale to join up at the offsets the game places them at.
+void addVisitorPictures(std::vector<ArtPicture>& out);
 
 } // namespace content
