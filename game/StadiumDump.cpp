@@ -8,6 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 nlohmann::json Stadium(const City& city, const SeatGrid& grid) {
@@ -50,9 +54,33 @@ nlohmann::json Visitors(const SeatGrid& grid) {
         visitors.push_back({{"type", visitor->GetType()},
                             {"level", visitor->GetLvl()},
                             {"x", visitor->GetPos().x},
-                            {"y", visitor->GetPos().y}});
+                            {"y", visitor->GetPos().y},
+                            {"counter", visitor->GetCounter()},
+                            {"lidOpen", visitor->IsLidOpen()}});
     }
     return visitors;
+}
+
+// The seats whose visitors stand on the seat layer, bottom to top, as stadium-list indices.
+nlohmann::json VisitorStack(const SeatGrid& grid) {
+    std::vector<std::pair<int, int>> stacked; // layer index, seat index
+    const auto& seats = grid.GetSeats();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const BaseVisitor* visitor = seats[i]->GetVisitor();
+        if (visitor == nullptr) {
+            continue;
+        }
+        const platform::Container* layer = visitor->GetSprite()->parent();
+        if (layer != nullptr) {
+            stacked.emplace_back(layer->childIndex(*visitor->GetSprite()), static_cast<int>(i));
+        }
+    }
+    std::sort(stacked.begin(), stacked.end());
+    nlohmann::json order = nlohmann::json::array();
+    for (const auto& entry : stacked) {
+        order.push_back(entry.second);
+    }
+    return order;
 }
 
 } // namespace
@@ -61,10 +89,21 @@ void StadiumDump::AddTo(nlohmann::json& state, const Game* game) {
     const City* city = game != nullptr ? game->GetCity() : nullptr;
     const SeatGrid* grid = game != nullptr ? game->GetSeatGrid() : nullptr;
     if (city == nullptr || grid == nullptr) {
-        state["stadium"] = nullptr;
-        state["visitors"] = nullptr;
+        for (const char* key :
+             {"stadium", "visitors", "visitorProfits", "targetChances", "visitorStack"}) {
+            state[key] = nullptr;
+        }
         return;
     }
     state["stadium"] = Stadium(*city, *grid);
     state["visitors"] = Visitors(*grid);
+    nlohmann::json profits = nlohmann::json::array();
+    for (int type = BaseVisitor::T_NONE; type < BaseVisitor::T_MAX_ID; ++type) {
+        profits.push_back(game->GetVisitorProfit(type));
+    }
+    state["visitorProfits"] = profits;
+    state["targetChances"] = {{"gold", game->GetGoldTargetChance()},
+                              {"invis", game->GetInvisTargetChance()},
+                              {"timer", game->AnyTimerEvents()}};
+    state["visitorStack"] = VisitorStack(*grid);
 }

@@ -1,6 +1,7 @@
 #include "SheetPages.h"
 
 #include "StadiumPage.h"
+#include "VisitorsPage.h"
 
 #include "platform/display/TextField.h"
 
@@ -348,6 +349,7 @@ std::vector<NamedPage> makeSheetPages(const SheetContent& content) {
     pages.push_back({"field", fieldPage(content)});
     pages.push_back({"round", roundPage(content)});
     pages.push_back({"stadium", stadiumPage(content)});
+    pages.push_back({"visitors", visitorsPage(content)});
     pages.push_back({"preloader", preloaderPage(content)});
     return pages;
 }

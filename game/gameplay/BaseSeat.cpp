@@ -104,7 +104,7 @@ void BaseSeat::StartGame(int favouredType) {
 void BaseSeat::SeatVisitor(BaseVisitor* visitor) {
     m_visitor = visitor;
     // Measured while the previous visitor's decorations still stand.
-    visitor->Create(m_lvl, GetVisitorPos(), this);
+    visitor->Create(m_lvl, GetVisitorPos(), GameCamera::Sprite3().get(), this);
     if (!IsShown()) {
         visitor->Hide();
     }

@@ -280,6 +280,8 @@ public:
     void InvisTargetHit();
     /// A visitor's payout: a coin pop-up near (`x`, `y`) px after `delay` seconds.
     void GiveGold(double x, double y, int amount, int visitorType, double delay = 0);
+    /// The end of a local round: every live chest pays its share of score × 100 coins.
+    void ActivateFailVisitors();
     int GetCriticalHitCounter() const { return m_criticalHitCounter; }
 
     // Wallet (the logic is `Wallet`'s). Round coins join the wallet at a local round's end.

@@ -4,6 +4,7 @@
 #include "gameplay/GameFieldHooks.h"
 #include "gameplay/IngameCoin.h"
 #include "gameplay/Visitors/BaseVisitor.h"
+#include "gameplay/Visitors/FailVisitor.h"
 
 #include "platform/util/Random.h"
 
@@ -52,4 +53,15 @@ void Game::GiveGold(double x, double y, int amount, int visitorType, double dela
     const platform::Point at{static_cast<float>(x + 5 + r1 * 25 - r2 * 25),
                              static_cast<float>(y - 10)};
     new IngameCoin(amount, at, visitorType, m_fieldHooks.get(), delay);
+}
+
+void Game::ActivateFailVisitors() {
+    const int scoreCoins = m_score * Consts::COINS_FOR_HIT;
+    // By index: the chests' coins join the object list while it is walked.
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        auto* chest = dynamic_cast<FailVisitor*>(m_objects[i].get());
+        if (chest != nullptr && !chest->IsDead()) {
+            chest->GiveMoney(scoreCoins);
+        }
+    }
 }

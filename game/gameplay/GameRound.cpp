@@ -77,6 +77,15 @@ void Game::End() {
     if (m_inEndGame) {
         return;
     }
+    // A hit counted in this frame (a second arrow) pays now, while the round coins are still
+    // open; then the chests pay their share. Walked by index: payouts add coin objects.
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        auto* visitor = dynamic_cast<BaseVisitor*>(m_objects[i].get());
+        if (visitor != nullptr && !visitor->IsDead()) {
+            visitor->CheckPayout();
+        }
+    }
+    ActivateFailVisitors();
     IncLocalGames();
     m_wallet.JoinRoundCoins();
     CreateMenu(MENU_SCORES);

@@ -96,7 +96,7 @@ TEST_F(NeighbourStadium, VisitorsSetUpRaiseTheRoundsChancesAndMarkTimers) {
           Case{BaseVisitor::T_INVIS, 5, 0, 25, false}, Case{BaseVisitor::T_TIMER, 2, 0, 0, true},
           Case{BaseVisitor::T_COUNT, 4, 0, 0, false}}) {
         game().GameMode_(Game::LOCAL_PLAY);
-        BaseVisitor::Create(c.type)->Create(c.level, {}, nullptr);
+        BaseVisitor::Create(c.type)->Create(c.level, {}, nullptr, nullptr);
         EXPECT_EQ(game().GetGoldTargetChance(), c.gold) << "type " << c.type;
         EXPECT_EQ(game().GetInvisTargetChance(), c.invis);
         EXPECT_EQ(game().AnyTimerEvents(), c.timer);
@@ -107,7 +107,7 @@ TEST_F(NeighbourStadium, HitCountingVisitorsCountEveryScoredHit) {
     std::map<int, BaseVisitor*> byType;
     for (int type = BaseVisitor::T_CRIT; type <= BaseVisitor::T_INVIS; ++type) {
         byType[type] = BaseVisitor::Create(type);
-        byType[type]->Create(1, {}, nullptr);
+        byType[type]->Create(1, {}, nullptr, nullptr);
     }
     game().ArrowHit();
     game().ArrowHit();

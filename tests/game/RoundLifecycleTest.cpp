@@ -109,7 +109,7 @@ TEST_F(Round, RoundCoinsOfARoundLeftWithoutEndDoNotJoinTheWallet) {
 
 TEST_F(Round, HitWindowRunningOutClearsTheChainAndTheTimerVisitorsCounts) {
     BaseVisitor* timer = BaseVisitor::Create(BaseVisitor::T_TIMER);
-    timer->Create(1, {}, nullptr);
+    timer->Create(1, {}, nullptr, nullptr);
     ASSERT_TRUE(game().AnyTimerEvents());
 
     game().ArrowHit(); // at 0 s

@@ -78,27 +78,30 @@ void body(cairo_t* cr, const Figure& f) {
         }
         return;
     }
-    // Legs sit on the seat; the torso in the type's colour above them.
+    // Legs sit on the seat; the torso in the type's colour above them, no wider than a
+    // figure of its height, centred on the anchor.
+    const double torso = std::min(w * 0.9, h * 1.3 + 20);
+    const double left = (w - torso) / 2;
     const double legs = h * 0.28;
-    cairo_rectangle(cr, w * 0.22, h - legs - 2, w * 0.22, legs);
-    cairo_rectangle(cr, w * 0.56, h - legs - 2, w * 0.22, legs);
+    cairo_rectangle(cr, left + torso * 0.14, h - legs - 2, torso * 0.26, legs);
+    cairo_rectangle(cr, left + torso * 0.6, h - legs - 2, torso * 0.26, legs);
     shapes::fillOutlined(cr, Colour::hex(0x3E4A61), INK, 2.5);
-    shapes::roundedRect(cr, w * 0.1, 3, w * 0.8, h - legs - 2, w * 0.2);
+    shapes::roundedRect(cr, left + 3, 3, torso - 6, h - legs - 2, torso * 0.2);
     shapes::fillOutlined(cr, colour, INK, 3);
     if (f.level >= 2) { // a collar
-        cairo_move_to(cr, w * 0.36, 4);
+        cairo_move_to(cr, w / 2 - torso * 0.14, 4);
         cairo_line_to(cr, w * 0.5, h * 0.2);
-        cairo_line_to(cr, w * 0.64, 4);
+        cairo_line_to(cr, w / 2 + torso * 0.14, 4);
         shapes::stroke(cr, Colour::hex(0xFFFFFF), 4);
     }
     if (f.level >= 4) { // a sash
-        cairo_move_to(cr, w * 0.18, h * 0.12);
-        cairo_line_to(cr, w * 0.8, h * 0.62);
-        shapes::stroke(cr, GILT, w * 0.07);
+        cairo_move_to(cr, left + torso * 0.15, h * 0.12);
+        cairo_line_to(cr, left + torso * 0.85, h * 0.62);
+        shapes::stroke(cr, GILT, torso * 0.07);
     }
-    VisitorLook::drawMotif(cr, f.type, w / 2, h * 0.42, std::min(w, h) * 0.16);
+    VisitorLook::drawMotif(cr, f.type, w / 2, h * 0.42, std::min(torso, h) * 0.16);
     if (f.level >= 5) { // gold trim along the hem
-        cairo_rectangle(cr, w * 0.12, h - legs - 8, w * 0.76, 5);
+        cairo_rectangle(cr, left + torso * 0.1, h - legs - 8, torso * 0.8, 5);
         shapes::fill(cr, GILT);
     }
 }
@@ -179,7 +182,8 @@ void hands(std::vector<ArtPicture>& out, const Figure& f) {
     const double w = f.handsW * kDraw;
     const double h = f.handsH * kDraw;
     // The shoulders in the hands picture's pixels; an arm is drawn only from a shoulder inside it.
-    const double shoulderHalf = f.bodyW * 0.38;
+    const double torso = std::min(f.bodyW * 0.9, f.bodyH * 1.3 + 10);
+    const double shoulderHalf = torso * 0.42;
     const double sy = (f.shoulderY - f.at.hands.y) * kDraw;
     std::vector<std::pair<double, double>> arms; // shoulder x, hand x
     for (const double side : {-1.0, 1.0}) {
