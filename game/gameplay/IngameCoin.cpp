@@ -25,7 +25,7 @@ void PlaySoundFor(int amount) {
 
 IngameCoin::IngameCoin(int amount, platform::Point pos, int visitorType, HitHooks* hooks,
                        double delay)
-    : m_pos(pos), m_timeout(delay) {
+    : m_pos(pos), m_amount(amount), m_visitorType(visitorType), m_timeout(delay) {
     if (hooks != nullptr) {
         hooks->IncCoins(amount, visitorType);
     }

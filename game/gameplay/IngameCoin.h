@@ -34,6 +34,9 @@ public:
     void Destroy() override;
 
     bool IsCreated() const { return m_created; }
+    /// The coins credited, and the type id they were credited to.
+    int GetAmount() const { return m_amount; }
+    int GetVisitorType() const { return m_visitorType; }
     bool IsDying() const { return m_dying; }
     const platform::ImagePtr& GetImage() const { return m_img; }
 
@@ -43,6 +46,8 @@ private:
     bool m_dying = false;
     bool m_created = false;
     platform::Point m_pos;
+    int m_amount;
+    int m_visitorType;
     double m_timeout = 0;
     double m_speedY = 0;
     double m_speedX = 0;
