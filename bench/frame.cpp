@@ -2,16 +2,20 @@
 // - the hub's update in a busy local round (20 arrows stuck in a post, looping particles
 //   alive, the HUD up, a target hanging) against a bare Box2D world stepping the same bodies
 //   with the same iterations;
+// - the same update before a full level-5 stadium (90 kind-1 seats, 90 visitors) against it
+//   with no seats;
 // - whole frames of the real program (display list step, drawing on SDL's software renderer,
 //   skeleton clock, the game's update) in that busy round and on the scores screen over it,
 //   against the same scenes drawn by bare SDL calls plus the bare world's step. These report
 //   the median and 99th percentile of single frame times as well.
 #include "gameplay/Arrow.h"
+#include "gameplay/BaseSeat.h"
 #include "gameplay/Consts.h"
 #include "gameplay/Game.h"
 #include "gameplay/Particle.h"
 #include "gameplay/PhysObject.h"
 #include "gameplay/Root.h"
+#include "gameplay/SeatGrid.h"
 
 #include "platform/assets/TextureStore.h"
 #include "platform/display/Container.h"
@@ -86,13 +90,23 @@ int stuckArrows(const Game& game) {
     return stuck;
 }
 
-void BM_GameFrame(benchmark::State& state) {
+/// The busy round's update; a level-5 stadium of `seats` kind-1 seats, each seating a visitor,
+/// stands behind it (none: no seats at all).
+void BusyRoundUpdate(benchmark::State& state, int seats) {
     Root::sAssets = &Textures();
     platform::Random::shared().reseed(7);
     auto root = std::make_shared<platform::Container>();
     auto game = std::make_unique<Game>();
     game->init(*root);
     game->SetTutorialShown();
+    SeatGrid& grid = *game->GetSeatGrid();
+    grid.DestroySeats_();
+    grid.SetLevel(5);
+    for (int i = 0; i < seats; ++i) {
+        grid.AddSeat(BaseSeat::CreateSeat(1, 200 + 50.0f * static_cast<float>(i % 15),
+                                          100 + 50.0f * static_cast<float>(i / 15)));
+    }
+    grid.NewGame();
 
     addBusyField();
     // The arrows fly into the post and stick; their wobble runs out.
@@ -105,8 +119,17 @@ void BM_GameFrame(benchmark::State& state) {
     }
     state.counters["arrows_stuck"] = stuck;
     state.counters["bodies"] = Game::m_world->GetBodyCount();
+    state.counters["visitors"] = static_cast<double>(grid.GetSeats().size());
     game.reset();
     Root::sAssets = nullptr;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    BusyRoundUpdate(state, 0);
+}
+
+void BM_GameFrameFullStadium(benchmark::State& state) {
+    BusyRoundUpdate(state, SeatGrid::MAX_SEATS);
 }
 
 /// The same bodies in a bare world: ground, post, the target's two boxes, the character's two
@@ -263,6 +286,10 @@ void BM_BareFrame(benchmark::State& state, Screen screen) {
 
 BENCHMARK(BM_BareWorld)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_GameFrameFullStadium)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(BM_BareFrame, round, Screen::Round)->Apply(repeatedInMs);
 BENCHMARK_CAPTURE(BM_WholeFrame, round, Screen::Round)->Apply(repeatedInMs);
 BENCHMARK_CAPTURE(BM_BareFrame, scores, Screen::Scores)->Apply(repeatedInMs);
@@ -274,6 +301,7 @@ int main(int argc, char** argv) {
     return RatioReporter::runMain(
         argc, argv,
         {{"BM_GameFrame", "BM_BareWorld", "game update / bare world step"},
+         {"BM_GameFrameFullStadium", "BM_GameFrame", "game update, full stadium / no seats"},
          {"BM_WholeFrame/round", "BM_BareFrame/round",
           "whole frame / bare SDL and world step, busy round"},
          {"BM_WholeFrame/scores", "BM_BareFrame/scores",

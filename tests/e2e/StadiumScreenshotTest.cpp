@@ -176,4 +176,38 @@ TEST(StadiumScreenshot, EveryLevelDrawsItsStandAndLevelFiveItsSeatsAndTiles) {
     }
 }
 
+TEST(StadiumScreenshot, NinetyVisitorsStandWholeOnAFullLevelFiveStadium) {
+    std::vector<std::int32_t> seats;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 15; ++column) {
+            seats.insert(seats.end(), {1, 200 + 50 * column, 100 + 50 * row});
+        }
+    }
+    const StadiumRun full = runStadium("ninety", 5, seats);
+    const StadiumRun empty = runStadium("ninety-empty", 5, {});
+    ASSERT_EQ(full.result.exitCode, 0) << full.result.err;
+    ASSERT_EQ(empty.result.exitCode, 0) << empty.result.err;
+    const nlohmann::json& visitors = full.dump["visitors"];
+    ASSERT_EQ(visitors.size(), 90u);
+    const e2e::Screenshot shot(full.shot);
+    const e2e::Screenshot bare(empty.shot);
+    ASSERT_TRUE(shot.ok() && bare.ok());
+    for (std::size_t i = 0; i < 15; ++i) {
+        // The top row's visitors: their heads rise above the grid into the bare stand.
+        ASSERT_TRUE(visitors[i].is_object());
+        const int x = visitors[i]["x"].get<int>();
+        int changed = 0;
+        for (int y = 80; y < 100; ++y) {
+            for (int dx = -6; dx <= 6; ++dx) {
+                changed += near(shot, bare, x + dx, y) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(changed, 40) << "the head of visitor " << i << " at x " << x;
+    }
+    const nlohmann::json& stack = full.dump["visitorStack"];
+    ASSERT_EQ(stack.size(), 90u);
+    EXPECT_EQ(stack.front(), 0) << "the top row's leftmost visitor at the back";
+    EXPECT_EQ(stack.back(), 89) << "the bottom row's rightmost in front";
+}
+
 } // namespace
