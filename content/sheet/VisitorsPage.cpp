@@ -64,8 +64,8 @@ void figure(SheetPage& page, const SheetContent& c, int type, int level, float x
 std::unique_ptr<SheetPage> visitorsPage(const SheetContent& c) {
     auto page = std::make_unique<SheetPage>(c, "Visitors (x1.5)", 1120, 1460);
     for (int level = 1; level <= VisitorLayout::LEVELS; ++level) {
-        page->label("level " + std::to_string(level), 100 + kCellW * static_cast<float>(level),
-                    50, kCellW, 20);
+        page->label("level " + std::to_string(level), 100 + kCellW * static_cast<float>(level), 50,
+                    kCellW, 20);
     }
     for (int type = 1; type <= VisitorLayout::TYPES; ++type) {
         const float y = 80 + kCellH * static_cast<float>(type);

@@ -204,6 +204,22 @@ TEST(StadiumScreenshot, NinetyVisitorsStandWholeOnAFullLevelFiveStadium) {
         }
         EXPECT_GT(changed, 40) << "the head of visitor " << i << " at x " << x;
     }
+    // The round's chances are the sum of what its visitors raised: 5 per level-1 gold or
+    // invisible-target visitor; a fresh round has paid no visitor yet.
+    int gold = 0;
+    int invis = 0;
+    for (const auto& visitor : visitors) {
+        EXPECT_EQ(visitor["counter"], 0);
+        EXPECT_EQ(visitor["lidOpen"], false);
+        gold += visitor["type"] == 4 ? 5 : 0;
+        invis += visitor["type"] == 8 ? 5 : 0;
+    }
+    EXPECT_EQ(full.dump["targetChances"]["gold"], gold);
+    EXPECT_EQ(full.dump["targetChances"]["invis"], invis);
+    ASSERT_EQ(full.dump["visitorProfits"].size(), 9u);
+    for (const auto& slot : full.dump["visitorProfits"]) {
+        EXPECT_EQ(slot, 0);
+    }
     const nlohmann::json& stack = full.dump["visitorStack"];
     ASSERT_EQ(stack.size(), 90u);
     EXPECT_EQ(stack.front(), 0) << "the top row's leftmost visitor at the back";

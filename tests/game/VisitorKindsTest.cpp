@@ -95,12 +95,11 @@ TEST_F(VisitorKindsTest, SetUpRaisesTheChancesSummedOverVisitorsUntilTheNextRoun
         int invis;
         bool timer;
     };
-    for (const Case c : {Case{BaseVisitor::T_GOLD_TARGET, 1, 5, 0, false},
-                         Case{BaseVisitor::T_GOLD_TARGET, 5, 25, 0, false},
-                         Case{BaseVisitor::T_INVIS, 2, 0, 10, false},
-                         Case{BaseVisitor::T_INVIS, 4, 0, 20, false},
-                         Case{BaseVisitor::T_TIMER, 3, 0, 0, true},
-                         Case{BaseVisitor::T_CHANCE, 5, 0, 0, false}}) {
+    for (const Case c :
+         {Case{BaseVisitor::T_GOLD_TARGET, 1, 5, 0, false},
+          Case{BaseVisitor::T_GOLD_TARGET, 5, 25, 0, false},
+          Case{BaseVisitor::T_INVIS, 2, 0, 10, false}, Case{BaseVisitor::T_INVIS, 4, 0, 20, false},
+          Case{BaseVisitor::T_TIMER, 3, 0, 0, true}, Case{BaseVisitor::T_CHANCE, 5, 0, 0, false}}) {
         game().GameMode_(Game::LOCAL_PLAY);
         Make(c.type, c.level);
         EXPECT_EQ(game().GetGoldTargetChance(), c.gold) << "type " << c.type;
@@ -288,6 +287,21 @@ TEST_F(VisitorKindsTest, AnEarningsEntryShowsTheCoinsAfterTheKindsHead) {
     EXPECT_LE(icon.right(), 39.01f);
     EXPECT_LE(icon.bottom(), 47.01f);
     EXPECT_GE(icon.x, 0);
+}
+
+TEST_F(VisitorKindsTest, AVisitorWithoutPicturesStillCountsAndPays) {
+    platform::TextureStore* store = Root::sAssets;
+    Root::sAssets = nullptr;
+    BaseVisitor& v = Make(BaseVisitor::T_INVIS, 2);
+    EXPECT_FALSE(v.GetBodyImg());
+    EXPECT_FALSE(v.GetEyes());
+    EXPECT_EQ(game().GetInvisTargetChance(), 10);
+    game().InvisTargetHit();
+    v.Update(1.0 / 60);
+    EXPECT_EQ(game().GetVisitorProfit(BaseVisitor::T_INVIS), 18);
+    v.SetDead();
+    Frame();
+    Root::sAssets = store;
 }
 
 } // namespace

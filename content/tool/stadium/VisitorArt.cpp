@@ -55,8 +55,7 @@ struct Figure {
 };
 
 Colour skin(int type) {
-    static constexpr std::array<std::uint32_t, 4> kSkins = {0xF6D2B0, 0xE0AC7E, 0xC68642,
-                                                            0x8D5524};
+    static constexpr std::array<std::uint32_t, 4> kSkins = {0xF6D2B0, 0xE0AC7E, 0xC68642, 0x8D5524};
     return Colour::hex(kSkins[static_cast<std::size_t>((type * 3) % 4)]);
 }
 

@@ -149,9 +149,8 @@ void BaseVisitor::Create(int lvl, platform::Point anchor, platform::Container* l
     }
 
     m_blinkTime = random.uniformReal() * MAX_BLINK_TIME;
-    for (const platform::DisplayObjectPtr& part :
-         std::initializer_list<platform::DisplayObjectPtr>{m_headImg, m_bodyImg, m_eyes, m_mouth,
-                                                          m_hands}) {
+    for (const platform::DisplayObjectPtr& part : std::initializer_list<platform::DisplayObjectPtr>{
+             m_headImg, m_bodyImg, m_eyes, m_mouth, m_hands}) {
         if (part) {
             part->setScale(kPartScale);
         }

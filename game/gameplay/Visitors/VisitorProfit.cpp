@@ -11,7 +11,8 @@
 
 VisitorProfit::VisitorProfit(int type, int coins) {
     if (platform::TextureStore* store = Root::assets()) {
-        if (platform::PicturePtr head = store->getPicture(BaseVisitor::PartName(type, 1, "head_fx0000"))) {
+        if (platform::PicturePtr head =
+                store->getPicture(BaseVisitor::PartName(type, 1, "head_fx0000"))) {
             auto icon = std::make_shared<platform::Image>(head);
             const float fit = std::min(ICON_WIDTH / static_cast<float>(head->width()),
                                        HEIGHT / static_cast<float>(head->height()));
