@@ -84,6 +84,7 @@ TEST_F(NeighbourStadium, VisitorIdOutsideTheKindsGivesACriticalHitVisitor) {
 }
 
 TEST_F(NeighbourStadium, VisitorsSetUpRaiseTheRoundsChancesAndMarkTimers) {
+    game().GetSeatGrid()->DestroySeats_(); // only the visitors made here raise chances
     struct Case {
         int type;
         int level;
@@ -92,7 +93,9 @@ TEST_F(NeighbourStadium, VisitorsSetUpRaiseTheRoundsChancesAndMarkTimers) {
         bool timer;
     };
     for (const Case c :
-         {Case{BaseVisitor::T_GOLD_TARGET, 3, 15, 0, false},
+         {Case{BaseVisitor::T_GOLD_TARGET, 1, 5, 0, false},
+          Case{BaseVisitor::T_GOLD_TARGET, 3, 15, 0, false},
+          Case{BaseVisitor::T_INVIS, 2, 0, 10, false}, Case{BaseVisitor::T_CHANCE, 5, 0, 0, false},
           Case{BaseVisitor::T_INVIS, 5, 0, 25, false}, Case{BaseVisitor::T_TIMER, 2, 0, 0, true},
           Case{BaseVisitor::T_COUNT, 4, 0, 0, false}}) {
         game().GameMode_(Game::LOCAL_PLAY);

@@ -87,25 +87,7 @@ TEST_F(VisitorKindsTest, CountingKindsPayTheirLevelsCoinsAtTheirThreshold) {
     EXPECT_EQ(crit.GetCrystalCount(2), 0);
 }
 
-TEST_F(VisitorKindsTest, SetUpRaisesTheChancesSummedOverVisitorsUntilTheNextRoundStart) {
-    struct Case {
-        int type;
-        int level;
-        int gold;
-        int invis;
-        bool timer;
-    };
-    for (const Case c :
-         {Case{BaseVisitor::T_GOLD_TARGET, 1, 5, 0, false},
-          Case{BaseVisitor::T_GOLD_TARGET, 5, 25, 0, false},
-          Case{BaseVisitor::T_INVIS, 2, 0, 10, false}, Case{BaseVisitor::T_INVIS, 4, 0, 20, false},
-          Case{BaseVisitor::T_TIMER, 3, 0, 0, true}, Case{BaseVisitor::T_CHANCE, 5, 0, 0, false}}) {
-        game().GameMode_(Game::LOCAL_PLAY);
-        Make(c.type, c.level);
-        EXPECT_EQ(game().GetGoldTargetChance(), c.gold) << "type " << c.type;
-        EXPECT_EQ(game().GetInvisTargetChance(), c.invis);
-        EXPECT_EQ(game().AnyTimerEvents(), c.timer);
-    }
+TEST_F(VisitorKindsTest, ChancesAreSummedOverTheRoundsVisitorsUntilTheNextRoundStart) {
     game().GameMode_(Game::LOCAL_PLAY);
     Make(BaseVisitor::T_GOLD_TARGET, 3);
     Make(BaseVisitor::T_GOLD_TARGET, 3);
