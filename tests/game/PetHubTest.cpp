@@ -151,12 +151,13 @@ TEST_F(PetHub, EveryWithdrawnTargetTellsThePetOnce) {
     ProbePet& probe = *owned;
     game.SetPet(std::move(owned));
 
-    // The round's normal target with a gold one, then a round with an invisible one.
+    // The round's normal target with a gold one, then a round with an invisible one. Counted
+    // by address, as the probe counts: a freed target's address may come back in the next round.
     std::map<const Target*, int> withdrawn;
     auto dropAll = [&] {
         for (Target* target : LiveTargets()) {
             target->NeedDrop();
-            withdrawn[target] = 1;
+            ++withdrawn[target];
         }
         Frames(60);
     };
