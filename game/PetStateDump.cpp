@@ -1,7 +1,10 @@
 #include "PetStateDump.h"
 
 #include "gameplay/Game.h"
+#include "gameplay/Particle.h"
 #include "gameplay/Pets/BasePet.h"
+#include "gameplay/Pets/Ghost.h"
+#include "gameplay/Pets/Pony.h"
 #include "gameplay/States/State.h"
 
 #include <nlohmann/json.hpp>
@@ -26,9 +29,17 @@ const char* StateName(int id) {
 void AddPetStateFields(nlohmann::json& state, const Game* game) {
     state["petOnField"] = nullptr;
     state["currTarget"] = nullptr;
+    state["particles"] = nullptr;
     if (game == nullptr) {
         return;
     }
+    int particles = 0;
+    for (const auto& object : game->GetObjects()) {
+        if (dynamic_cast<const Particle*>(object.get()) != nullptr && !object->IsDead()) {
+            ++particles;
+        }
+    }
+    state["particles"] = particles;
     const BasePet* pet = game->GetPet();
     if (pet != nullptr && pet->GetArmature()) {
         const auto& display = *pet->GetArmature()->display();
@@ -40,6 +51,11 @@ void AddPetStateFields(nlohmann::json& state, const Game* game) {
         petState["state"] = name != nullptr ? nlohmann::json(name) : nlohmann::json(nullptr);
         petState["facing"] = pet->GetFacing();
         petState["factor"] = pet->GetRandomFactor();
+        const auto* pony = dynamic_cast<const Pony*>(pet);
+        petState["keks"] = pony != nullptr ? pony->GetKeks().size() : 0;
+        const auto* ghost = dynamic_cast<const Ghost*>(pet);
+        petState["trailPoints"] =
+            ghost != nullptr && ghost->GetTrail() ? ghost->GetTrail()->DotsCount() : 0;
         state["petOnField"] = petState;
     }
     // y before height: the height is that of the target that gave the y.

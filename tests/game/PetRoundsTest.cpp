@@ -1,4 +1,5 @@
-// Scripted local rounds with each real pet on the field, with trips to the building mode:
+// Scripted local rounds with each real pet and its effects on the field, with trips to the
+// building mode:
 // some 10,000 whole application frames that the sanitizer build plays too.
 
 #include "PetTestField.h"
@@ -23,10 +24,16 @@ protected:
         m_host->stage().queueStageTouch(platform::TouchPhase::Ended, 700, 200, 1);
         Frames(1);
     }
-    /// The pet stands on the ground line inside the field.
+    /// The pet stands on the ground line inside the field (the Daemon may ride the target).
     void ExpectOnTheGround(const BasePet& pet) {
         ASSERT_NE(pet.GetArmature(), nullptr);
-        EXPECT_FLOAT_EQ(pet.GetArmature()->display()->y(), BasePet::Y_POS);
+        const float y = pet.GetArmature()->display()->y();
+        if (pet.GetArmatureName() == "daemon") {
+            EXPECT_GT(y, 0);
+            EXPECT_LE(y, BasePet::Y_POS);
+        } else {
+            EXPECT_FLOAT_EQ(y, BasePet::Y_POS);
+        }
         EXPECT_GE(pet.GetPosX(), 0);
         EXPECT_LE(pet.GetPosX(), 960);
     }
