@@ -127,3 +127,93 @@ TEST(PetHeadless, NoPetToPlayLeavesTheRoundWithoutOneAndALogLine) {
 }
 
 } // namespace
+
+namespace {
+
+/// Pixels inside the box (x0..x1, y0..y1) that differ from `base` by more than 24 in a channel.
+int pixelsUnlike(const e2e::Screenshot& shot, std::uint32_t base, int x0, int x1, int y0, int y1) {
+    int count = 0;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const std::uint32_t c = shot.rgb(x, y);
+            for (int shift : {0, 8, 16}) {
+                const int a = static_cast<int>((c >> shift) & 0xFF);
+                const int b = static_cast<int>((base >> shift) & 0xFF);
+                if (std::abs(a - b) > 24) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+/// Runs the program on a stored save of `pet` with `script`, dumping and screenshotting
+/// `frame`; the dump, or a discarded value.
+nlohmann::json runPet(const std::string& name, int pet, int frames, int frame,
+                      const std::string& script = {}) {
+    const fs::path dir = scratch();
+    const fs::path data = writeSave(name, std::to_string(pet), "[0," + std::to_string(pet) + "]");
+    std::string input;
+    if (!script.empty()) {
+        std::ofstream(dir / (name + ".txt")) << script;
+        input = " --input '" + (dir / (name + ".txt")).string() + "'";
+    }
+    const std::string at = std::to_string(frame) + ":'" + (dir / name).string();
+    const e2e::RunResult run = e2e::runProgram(
+        "--headless --fixed-dt --seed 2 --frames " + std::to_string(frames) + " --data-dir '" +
+            data.string() + "'" + input + " --dump " + at + ".json' --screenshot " + at + ".png'",
+        "/dev/null", dir / (name + "-stderr.txt"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return e2e::readJson(dir / (name + ".json"));
+}
+
+} // namespace
+
+TEST(PetHeadless, TheDaemonRidesTheTargetAndStandsHighAtTheOnlineMenu) {
+    const nlohmann::json riding = runPet("daemon", 7, 381, 380);
+    const nlohmann::json& pet = riding["petOnField"];
+    ASSERT_TRUE(pet.is_object()) << riding.dump();
+    EXPECT_EQ(pet["state"], "idle");
+    const nlohmann::json& target = riding["currTarget"];
+    EXPECT_NEAR(pet["x"].get<double>(), target["x"].get<double>(), 1e-3);
+    EXPECT_NEAR(pet["y"].get<double>(),
+                target["y"].get<double>() - target["height"].get<double>() / 2 * 0.7, 1e-3);
+    const e2e::Screenshot shot(scratch() / "daemon.png");
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    const int x = static_cast<int>(pet["x"].get<double>());
+    const int y = static_cast<int>(pet["y"].get<double>());
+    EXPECT_GT(pixelsUnlike(shot, shot.rgb(x - 60, y - 20), x - 15, x + 15, y - 30, y - 5), 80)
+        << "the Daemon drawn on the target at " << x << ", " << y;
+
+    // The HUD's online button opens the online menu: the Daemon stands at y 255.
+    const nlohmann::json atMenu =
+        runPet("daemon-menu", 7, 451, 450, "400 down 65 475\n401 up 65 475\n");
+    EXPECT_EQ(atMenu["screens"], nlohmann::json::array({1, 14})) << atMenu.dump();
+    EXPECT_EQ(atMenu["petOnField"]["y"], 255);
+}
+
+TEST(PetHeadless, TheGhostTrailsAndTheSnailLeavesSlime) {
+    const nlohmann::json walking = runPet("ghost", 6, 171, 170);
+    const nlohmann::json& ghost = walking["petOnField"];
+    ASSERT_TRUE(ghost.is_object()) << walking.dump();
+    EXPECT_EQ(ghost["state"], "run");
+    EXPECT_GT(ghost["trailPoints"], 3);
+    const e2e::Screenshot ghostShot(scratch() / "ghost.png");
+    ASSERT_TRUE(ghostShot.ok()) << ghostShot.error();
+    const int gx = static_cast<int>(ghost["x"].get<double>());
+    // The white ribbon behind the walking ghost, against the sky above the character's reach.
+    EXPECT_GT(pixelsUnlike(ghostShot, ghostShot.rgb(gx - 45, 380), gx - 45, gx - 20, 400, 425), 100)
+        << "no trail behind the ghost at x " << gx;
+
+    const nlohmann::json slimy = runPet("snail", 5, 401, 400);
+    const nlohmann::json& snail = slimy["petOnField"];
+    ASSERT_TRUE(snail.is_object()) << slimy.dump();
+    EXPECT_GT(slimy["particles"], 5);
+    const e2e::Screenshot snailShot(scratch() / "snail.png");
+    ASSERT_TRUE(snailShot.ok()) << snailShot.error();
+    const int sx = static_cast<int>(snail["x"].get<double>());
+    EXPECT_GT(pixelsUnlike(snailShot, snailShot.rgb(900, 446), sx - 40, sx - 15, 444, 449), 20)
+        << "no slime behind the snail at x " << sx;
+}
