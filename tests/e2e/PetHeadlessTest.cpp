@@ -184,7 +184,8 @@ TEST(PetHeadless, TheDaemonRidesTheTargetAndStandsHighAtTheOnlineMenu) {
     ASSERT_TRUE(shot.ok()) << shot.error();
     const int x = static_cast<int>(pet["x"].get<double>());
     const int y = static_cast<int>(pet["y"].get<double>());
-    EXPECT_GT(pixelsUnlike(shot, shot.rgb(x - 60, y - 20), x - 15, x + 15, y - 30, y - 5), 80)
+    // The rope and the ring's top alone differ in some 220 pixels of the box.
+    EXPECT_GT(pixelsUnlike(shot, shot.rgb(x - 60, y - 20), x - 15, x + 15, y - 30, y - 5), 400)
         << "the Daemon drawn on the target at " << x << ", " << y;
 
     // The HUD's online button opens the online menu: the Daemon stands at y 255.
@@ -214,6 +215,6 @@ TEST(PetHeadless, TheGhostTrailsAndTheSnailLeavesSlime) {
     const e2e::Screenshot snailShot(scratch() / "snail.png");
     ASSERT_TRUE(snailShot.ok()) << snailShot.error();
     const int sx = static_cast<int>(snail["x"].get<double>());
-    EXPECT_GT(pixelsUnlike(snailShot, snailShot.rgb(900, 446), sx - 40, sx - 15, 444, 449), 20)
+    EXPECT_GT(pixelsUnlike(snailShot, snailShot.rgb(200, 446), sx - 70, sx - 30, 444, 449), 20)
         << "no slime behind the snail at x " << sx;
 }
