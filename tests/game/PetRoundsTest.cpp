@@ -24,6 +24,28 @@ protected:
         m_host->stage().queueStageTouch(platform::TouchPhase::Ended, 700, 200, 1);
         Frames(1);
     }
+    /// `rounds` local rounds of about 556 frames with pet `id`, each with one shot that
+    /// misses and a trip to the building mode.
+    void PlayRounds(int id, int rounds) {
+        SCOPED_TRACE(PetRoster::Get(id).className);
+        Game& game = TheGame();
+        game.OpenPet(id);
+        game.SelectPet(id);
+        for (int round = 0; round < rounds; ++round) {
+            game.GameMode_(Game::LOCAL_PLAY);
+            ASSERT_NE(game.GetPet(), nullptr);
+            EXPECT_EQ(game.GetPet()->GetArmatureName(), PetRoster::Get(id).armatureName);
+            Frames(150);
+            ExpectOnTheGround(*game.GetPet());
+            ShootUp();
+            Frames(240); // the arrow falls back as a miss
+            EXPECT_TRUE(game.GetInEndGame());
+            ExpectOnTheGround(*game.GetPet());
+            game.BuildingMode();
+            EXPECT_EQ(game.GetPet(), nullptr);
+            Frames(95);
+        }
+    }
     /// The pet stands on the ground line inside the field (the Daemon may ride the target).
     void ExpectOnTheGround(const BasePet& pet) {
         ASSERT_NE(pet.GetArmature(), nullptr);
@@ -42,26 +64,16 @@ protected:
 } // namespace
 
 TEST_F(PetRounds, EveryRealPetPlaysRoundsAndBuildingTrips) {
-    Game& game = TheGame();
     for (int id = BasePet::DOG_SKIN; id < BasePet::TOTAL_SKINS; ++id) {
-        SCOPED_TRACE(PetRoster::Get(id).className);
-        game.OpenPet(id);
-        game.SelectPet(id);
-        for (int round = 0; round < 2; ++round) {
-            game.GameMode_(Game::LOCAL_PLAY);
-            ASSERT_NE(game.GetPet(), nullptr);
-            EXPECT_EQ(game.GetPet()->GetArmatureName(), PetRoster::Get(id).armatureName);
-            Frames(150);
-            ExpectOnTheGround(*game.GetPet());
-            ShootUp();
-            Frames(240); // the arrow falls back as a miss
-            EXPECT_TRUE(game.GetInEndGame());
-            ExpectOnTheGround(*game.GetPet());
-            game.BuildingMode();
-            EXPECT_EQ(game.GetPet(), nullptr);
-            Frames(95);
-        }
+        PlayRounds(id, 2);
     }
-    game.GameMode_(Game::LOCAL_PLAY);
-    EXPECT_NE(game.GetPet(), nullptr);
+    TheGame().GameMode_(Game::LOCAL_PLAY);
+    EXPECT_NE(TheGame().GetPet(), nullptr);
+}
+
+TEST_F(PetRounds, TheFourSpecialPetsPlayTenThousandFramesWithTheirEffects) {
+    for (int id :
+         {BasePet::ULITKA_SKIN, BasePet::GHOST_SKIN, BasePet::DAEMON_SKIN, BasePet::PONY_SKIN}) {
+        PlayRounds(id, 5);
+    }
 }
