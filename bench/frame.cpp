@@ -7,12 +7,15 @@
 // - whole frames of the real program (display list step, drawing on SDL's software renderer,
 //   skeleton clock, the game's update) in that busy round and on the scores screen over it,
 //   against the same scenes drawn by bare SDL calls plus the bare world's step. These report
-//   the median and 99th percentile of single frame times as well.
+//   the median and 99th percentile of single frame times as well;
+// - whole frames of the busy round with the Snail on the field (its smoke and slime alive)
+//   against the same round without a pet.
 #include "gameplay/Arrow.h"
 #include "gameplay/BaseSeat.h"
 #include "gameplay/Consts.h"
 #include "gameplay/Game.h"
 #include "gameplay/Particle.h"
+#include "gameplay/Pets/BasePet.h"
 #include "gameplay/PhysObject.h"
 #include "gameplay/Root.h"
 #include "gameplay/SeatGrid.h"
@@ -284,6 +287,39 @@ void BM_BareFrame(benchmark::State& state, Screen screen) {
     state.counters["meshes"] = scene.count(2);
 }
 
+// Whole frames of the busy round with pet `petId` chosen (0: none), 15 s in, so that the
+// snail's slime spots (13.5 s each) have reached their steady number.
+void BM_PetRound(benchmark::State& state, int petId) {
+    auto program = std::make_unique<GameProgram>(true, 7);
+    if (const std::string error = program->start(); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    if (!program->runToField() || Game::Self() == nullptr) {
+        state.SkipWithError("the field never showed");
+        return;
+    }
+    Game& game = *Game::Self();
+    game.SetTutorialShown();
+    game.OpenPet(petId);
+    game.SelectPet(petId);
+    game.GameMode_(Game::LOCAL_PLAY);
+    addBusyField();
+    for (int i = 0; i < 900; ++i) {
+        program->frame();
+    }
+    int particles = 0;
+    for (const auto& object : game.GetObjects()) {
+        particles += dynamic_cast<const Particle*>(object.get()) != nullptr ? 1 : 0;
+    }
+    FrameTimes times;
+    for (auto _ : state) {
+        times.time([&] { program->frame(); });
+    }
+    times.report(state);
+    state.counters["particles"] = particles;
+}
+
 BENCHMARK(BM_BareWorld)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_GameFrameFullStadium)
@@ -294,6 +330,8 @@ BENCHMARK_CAPTURE(BM_BareFrame, round, Screen::Round)->Apply(repeatedInMs);
 BENCHMARK_CAPTURE(BM_WholeFrame, round, Screen::Round)->Apply(repeatedInMs);
 BENCHMARK_CAPTURE(BM_BareFrame, scores, Screen::Scores)->Apply(repeatedInMs);
 BENCHMARK_CAPTURE(BM_WholeFrame, scores, Screen::Scores)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_PetRound, none, BasePet::NO_PET_SKIN)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_PetRound, snail, BasePet::ULITKA_SKIN)->Apply(repeatedInMs);
 
 } // namespace
 
@@ -305,5 +343,7 @@ int main(int argc, char** argv) {
          {"BM_WholeFrame/round", "BM_BareFrame/round",
           "whole frame / bare SDL and world step, busy round"},
          {"BM_WholeFrame/scores", "BM_BareFrame/scores",
-          "whole frame / bare SDL and world step, scores screen"}});
+          "whole frame / bare SDL and world step, scores screen"},
+         {"BM_PetRound/snail", "BM_PetRound/none",
+          "whole frame, busy round with the snail / without a pet"}});
 }
