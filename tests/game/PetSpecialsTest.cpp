@@ -300,3 +300,47 @@ TEST_F(PetSpecials, SnailSmokesFromItsTubeAndLeavesSlime) {
         }
     }
 }
+
+namespace {
+
+/// A special pet dressed in a skeleton that lacks the bones its effect looks up.
+template <class Pet> class Boneless : public Pet {
+public:
+    Boneless() { this->m_armatureName = "no_pet"; }
+};
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(PetSpecials, MissingBonesGiveNoEffectAndOneLogLine) {
+    Boneless<Ghost> ghost;
+    Boneless<Pony> pony;
+    Boneless<Ulitka> snail;
+    for (BasePet* pet : std::initializer_list<BasePet*>{&ghost, &pony, &snail}) {
+        pet->CreateForGame();
+        ASSERT_NE(pet->GetArmature(), nullptr);
+    }
+    const std::size_t puffsBefore = Particles("particle_snail_smoke").size();
+    for (int frame = 0; frame < 660; ++frame) {
+        for (BasePet* pet : std::initializer_list<BasePet*>{&ghost, &pony, &snail}) {
+            Step(*pet);
+        }
+    }
+    EXPECT_EQ(ghost.GetTrail(), nullptr);
+    EXPECT_EQ(Particles("particle_snail_smoke").size(), puffsBefore);
+    EXPECT_FALSE(Particles("particle_snail_slime").empty()) << "the slime needs no bone";
+    const std::string log = m_app->GetDebugLog().Text();
+    EXPECT_EQ(Occurrences(log, "ghost: no head bone"), 1) << log;
+    EXPECT_EQ(Occurrences(log, "pony: no head bone"), 1) << log;
+    EXPECT_EQ(Occurrences(log, "snail: no smoke_here bone"), 1) << log;
+    for (BasePet* pet : std::initializer_list<BasePet*>{&ghost, &pony, &snail}) {
+        pet->Destroy();
+    }
+}

@@ -30,7 +30,7 @@ void Pony::Update(double dt) {
         m_head = m_armature->getBone("head");
         if (!m_head && !m_reportedNoHead) {
             m_reportedNoHead = true;
-            Scaffold_Mobile::LogS("pony: no head bone, no laugh");
+            Scaffold_Mobile::LogS("pony: no head bone, its head does not laugh");
         }
     }
     timeToKek -= dt;
@@ -51,7 +51,10 @@ void Pony::Kek() {
     platform::SkeletonFactory* factory = Scaffold_Mobile::Factory();
     platform::ArmaturePtr kek = factory != nullptr ? factory->buildArmature("pony_kek") : nullptr;
     if (!kek) {
-        Scaffold_Mobile::LogS("pony: no skeleton pony_kek");
+        if (!m_reportedNoKek) {
+            m_reportedNoKek = true;
+            Scaffold_Mobile::LogS("pony: no skeleton pony_kek, no laugh");
+        }
         return;
     }
     const auto& display = m_armature->display();

@@ -35,4 +35,5 @@ private:
     platform::BonePtr m_head;
     double timeToKek = 0;
     bool m_reportedNoHead = false;
+    bool m_reportedNoKek = false;
 };
