@@ -1,6 +1,8 @@
 // The program headless with a stored pet: the pet walks under the target on the ground line,
 // leaves for the building mode and comes back new; a stored pet that is no pet to play, or a
-// random pet with none opened, leaves the round without one and says so in the log.
+// random pet with none opened, leaves the round without one and says so in the log; the Daemon
+// rides the target, the Ghost trails and the Snail leaves slime. Pictures are told apart from
+// the same seeded field without a pet.
 
 #include "e2e/ProgramRun.h"
 #include "e2e/Screenshot.h"
@@ -36,6 +38,55 @@ fs::path writeSave(const std::string& name, const std::string& petSkinId,
         << R"("petSkinId":{"type":"int","value":)" << petSkinId << "},"
         << R"("openedPets":{"type":"int_list","value":)" << openedPets << "}}}";
     return data;
+}
+
+/// Pixels inside the box (x0..x1, y0..y1) that differ between the two pictures by more than 24
+/// in a channel.
+int pixelsChanged(const e2e::Screenshot& shot, const e2e::Screenshot& plain, int x0, int x1, int y0,
+                  int y1) {
+    int count = 0;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const std::uint32_t c = shot.rgb(x, y);
+            const std::uint32_t p = plain.rgb(x, y);
+            for (int shift : {0, 8, 16}) {
+                const int a = static_cast<int>((c >> shift) & 0xFF);
+                const int b = static_cast<int>((p >> shift) & 0xFF);
+                if (std::abs(a - b) > 24) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+/// Runs the program on a stored save of `pet` with `script`, dumping and screenshotting
+/// `frame`; the dump, or a discarded value.
+nlohmann::json runPet(const std::string& name, int pet, int frames, int frame,
+                      const std::string& script = {}) {
+    const fs::path dir = scratch();
+    const fs::path data = writeSave(name, std::to_string(pet), "[0," + std::to_string(pet) + "]");
+    std::string input;
+    if (!script.empty()) {
+        std::ofstream(dir / (name + ".txt")) << script;
+        input = " --input '" + (dir / (name + ".txt")).string() + "'";
+    }
+    const std::string at = std::to_string(frame) + ":'" + (dir / name).string();
+    const e2e::RunResult run = e2e::runProgram(
+        "--headless --fixed-dt --seed 2 --frames " + std::to_string(frames) + " --data-dir '" +
+            data.string() + "'" + input + " --dump " + at + ".json' --screenshot " + at + ".png'",
+        "/dev/null", dir / (name + "-stderr.txt"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return e2e::readJson(dir / (name + ".json"));
+}
+
+/// The same seeded field without a pet, as `name`.png at `frame`: what the pictures of the
+/// pets' effects are told apart from.
+e2e::Screenshot withoutPet(const std::string& name, int frame) {
+    runPet(name, 0, frame + 1, frame);
+    return e2e::Screenshot(scratch() / (name + ".png"));
 }
 
 TEST(PetHeadless, StoredPetWalksUnderTheTargetLeavesForBuildingAndComesBackNew) {
@@ -75,14 +126,9 @@ TEST(PetHeadless, StoredPetWalksUnderTheTargetLeavesForBuildingAndComesBackNew) 
     const e2e::Screenshot picture(shot);
     ASSERT_TRUE(picture.ok()) << picture.error();
     const int px = static_cast<int>(petX);
-    const std::uint32_t sky = picture.rgb(px, 395);
-    int petPixels = 0;
-    for (int y = 415; y < 440; ++y) {
-        for (int x = px - 20; x <= px + 20; ++x) {
-            petPixels += picture.rgb(x, y) != sky ? 1 : 0;
-        }
-    }
-    EXPECT_GT(petPixels, 100) << "no pet drawn at x " << px;
+    EXPECT_GT(pixelsChanged(picture, withoutPet("walk-plain", 280), px - 20, px + 20, 415, 444),
+              100)
+        << "no pet drawn at x " << px;
 
     const nlohmann::json inBuilding = e2e::readJson(building);
     EXPECT_EQ(inBuilding["mode"], "building") << inBuilding.dump();
@@ -126,51 +172,6 @@ TEST(PetHeadless, NoPetToPlayLeavesTheRoundWithoutOneAndALogLine) {
     }
 }
 
-} // namespace
-
-namespace {
-
-/// Pixels inside the box (x0..x1, y0..y1) that differ from `base` by more than 24 in a channel.
-int pixelsUnlike(const e2e::Screenshot& shot, std::uint32_t base, int x0, int x1, int y0, int y1) {
-    int count = 0;
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const std::uint32_t c = shot.rgb(x, y);
-            for (int shift : {0, 8, 16}) {
-                const int a = static_cast<int>((c >> shift) & 0xFF);
-                const int b = static_cast<int>((base >> shift) & 0xFF);
-                if (std::abs(a - b) > 24) {
-                    ++count;
-                    break;
-                }
-            }
-        }
-    }
-    return count;
-}
-
-/// Runs the program on a stored save of `pet` with `script`, dumping and screenshotting
-/// `frame`; the dump, or a discarded value.
-nlohmann::json runPet(const std::string& name, int pet, int frames, int frame,
-                      const std::string& script = {}) {
-    const fs::path dir = scratch();
-    const fs::path data = writeSave(name, std::to_string(pet), "[0," + std::to_string(pet) + "]");
-    std::string input;
-    if (!script.empty()) {
-        std::ofstream(dir / (name + ".txt")) << script;
-        input = " --input '" + (dir / (name + ".txt")).string() + "'";
-    }
-    const std::string at = std::to_string(frame) + ":'" + (dir / name).string();
-    const e2e::RunResult run = e2e::runProgram(
-        "--headless --fixed-dt --seed 2 --frames " + std::to_string(frames) + " --data-dir '" +
-            data.string() + "'" + input + " --dump " + at + ".json' --screenshot " + at + ".png'",
-        "/dev/null", dir / (name + "-stderr.txt"));
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return e2e::readJson(dir / (name + ".json"));
-}
-
-} // namespace
-
 TEST(PetHeadless, TheDaemonRidesTheTargetAndStandsHighAtTheOnlineMenu) {
     const nlohmann::json riding = runPet("daemon", 7, 381, 380);
     const nlohmann::json& pet = riding["petOnField"];
@@ -184,8 +185,8 @@ TEST(PetHeadless, TheDaemonRidesTheTargetAndStandsHighAtTheOnlineMenu) {
     ASSERT_TRUE(shot.ok()) << shot.error();
     const int x = static_cast<int>(pet["x"].get<double>());
     const int y = static_cast<int>(pet["y"].get<double>());
-    // The rope and the ring's top alone differ in some 220 pixels of the box.
-    EXPECT_GT(pixelsUnlike(shot, shot.rgb(x - 60, y - 20), x - 15, x + 15, y - 30, y - 5), 400)
+    EXPECT_GT(pixelsChanged(shot, withoutPet("daemon-plain", 380), x - 15, x + 15, y - 30, y - 5),
+              150)
         << "the Daemon drawn on the target at " << x << ", " << y;
 
     // The HUD's online button opens the online menu: the Daemon stands at y 255.
@@ -204,8 +205,9 @@ TEST(PetHeadless, TheGhostTrailsAndTheSnailLeavesSlime) {
     const e2e::Screenshot ghostShot(scratch() / "ghost.png");
     ASSERT_TRUE(ghostShot.ok()) << ghostShot.error();
     const int gx = static_cast<int>(ghost["x"].get<double>());
-    // The white ribbon behind the walking ghost, against the sky above the character's reach.
-    EXPECT_GT(pixelsUnlike(ghostShot, ghostShot.rgb(gx - 45, 380), gx - 45, gx - 20, 400, 425), 100)
+    // The white ribbon behind the walking ghost.
+    EXPECT_GT(pixelsChanged(ghostShot, withoutPet("ghost-plain", 170), gx - 45, gx - 20, 400, 425),
+              100)
         << "no trail behind the ghost at x " << gx;
 
     const nlohmann::json slimy = runPet("snail", 5, 401, 400);
@@ -215,6 +217,9 @@ TEST(PetHeadless, TheGhostTrailsAndTheSnailLeavesSlime) {
     const e2e::Screenshot snailShot(scratch() / "snail.png");
     ASSERT_TRUE(snailShot.ok()) << snailShot.error();
     const int sx = static_cast<int>(snail["x"].get<double>());
-    EXPECT_GT(pixelsUnlike(snailShot, snailShot.rgb(200, 446), sx - 70, sx - 30, 444, 449), 20)
+    EXPECT_GT(pixelsChanged(snailShot, withoutPet("snail-plain", 400), sx - 70, sx - 30, 444, 449),
+              20)
         << "no slime behind the snail at x " << sx;
 }
+
+} // namespace
