@@ -26,6 +26,9 @@ public:
     virtual int screenHeight() const = 0;
     /// Milliseconds since the application started, as of the current frame's start.
     virtual double milliseconds() const = 0;
+    /// The wall clock as of the current frame's start: milliseconds since 1970 (UTC), the
+    /// system clock's or a simulated one (`--fixed-dt`, `--wall-clock`, script moves).
+    virtual double wallMilliseconds() const = 0;
     virtual void setFrameRate(int framesPerSecond) = 0;
     /// Draws the stage into this frame's picture.
     virtual void render() = 0;

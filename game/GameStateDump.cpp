@@ -2,8 +2,17 @@
 
 #include "NetStateDump.h"
 #include "PetStateDump.h"
+#include "Scaffold_Mobile.h"
 #include "StadiumDump.h"
+#include "gameplay/Consts.h"
 #include "gameplay/Game.h"
+#include "gameplay/PhysObject.h"
+#include "gameplay/Players/BasePlayer.h"
+#include "gameplay/Target.h"
+#include "gui/BaseGUI.h"
+
+#include "platform/display/Button.h"
+#include "platform/display/DisplayObject.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +36,73 @@ bool parseRequest(std::string_view text, std::uint64_t& frame, std::string& path
     }
     path = std::string(text.substr(colon + 1));
     return true;
+}
+
+// Drawn on the stage: on it, and neither it nor any container above it hidden or clear.
+bool ShownOnStage(const platform::DisplayObject& object) {
+    if (object.stage() == nullptr) {
+        return false;
+    }
+    for (const platform::DisplayObject* at = &object; at != nullptr; at = at->parent()) {
+        if (!at->visible() || at->alpha() <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Takes touches: neither it nor any container above it refuses them, and a button is enabled.
+bool TakesTouches(const platform::DisplayObject& object) {
+    if (const auto* button = dynamic_cast<const platform::Button*>(&object);
+        button != nullptr && !button->enabled()) {
+        return false;
+    }
+    for (const platform::DisplayObject* at = &object; at != nullptr; at = at->parent()) {
+        if (!at->touchable()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every named button shown on a shown screen: its middle in stage units.
+nlohmann::json Buttons(const Game& game) {
+    nlohmann::json buttons = nlohmann::json::object();
+    for (const auto& screen : game.GetGUIs()) {
+        if (!ShownOnStage(screen->GetContainer())) {
+            continue;
+        }
+        for (const BaseGUI::NamedButton& named : screen->GetNamedButtons()) {
+            const auto button = named.button.lock();
+            if (!button || !ShownOnStage(*button)) {
+                continue;
+            }
+            const platform::Rect box = button->bounds(nullptr);
+            buttons[named.name] = {{"x", box.x + box.w / 2},
+                                   {"y", box.y + box.h / 2},
+                                   {"enabled", TakesTouches(*button)}};
+        }
+    }
+    return buttons;
+}
+
+nlohmann::json CurrentTarget(const Game& game) {
+    const Target* target = game.GetCurrTarget();
+    if (target == nullptr) {
+        return nullptr;
+    }
+    const platform::Point at = target->GetCurrPos();
+    return {{"x", at.x}, {"y", at.y}, {"height", target->GetRingHeight()}};
+}
+
+nlohmann::json Aim(const Game& game) {
+    const BasePlayer* player = game.GetPlayer();
+    if (player == nullptr || !player->IsInAim() || player->GetWeapon() == nullptr) {
+        return nullptr;
+    }
+    // The held arrow sits in the bow box: where the shot starts.
+    const b2Vec2 bow = player->GetWeapon()->GetPos();
+    return {{"angle", player->GetAngle()}, {"bow", {bow.x * Consts::P30, bow.y * Consts::P30}}};
 }
 
 } // namespace
@@ -60,6 +136,16 @@ bool GameStateDump::TakeArguments(std::vector<std::string>& args, std::string& e
     return true;
 }
 
+bool GameStateDump::FitsInFrames(std::uint64_t frames, std::string& error) const {
+    if (m_requests.empty() || m_requests.rbegin()->first < frames) {
+        return true;
+    }
+    error = "--dump at frame " + std::to_string(m_requests.rbegin()->first) +
+            " would never be written: --frames " + std::to_string(frames) + " runs frames 0.." +
+            std::to_string(frames - 1);
+    return false;
+}
+
 bool GameStateDump::AfterFrame(std::uint64_t frame, const Game* game, std::string& error) const {
     const auto [first, last] = m_requests.equal_range(frame);
     if (first == last) {
@@ -80,10 +166,12 @@ bool GameStateDump::AfterFrame(std::uint64_t frame, const Game* game, std::strin
 
 std::string GameStateDump::ToJson(const Game* game) {
     nlohmann::json state;
+    state["wallClock"] = Scaffold_Mobile::GetWallTime();
     if (game == nullptr) {
         for (const char* key :
              {"mode", "score", "bestScore", "roundCoins", "coins", "crystals", "screens",
-              "character", "pet", "arrows", "targets", "shootingAllowed", "inAim"}) {
+              "screensVisible", "character", "pet", "arrows", "targets", "shootingAllowed", "inAim",
+              "buttons", "target", "aim"}) {
             state[key] = nullptr;
         }
         AddPetStateFields(state, nullptr);
@@ -102,12 +190,20 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["coins"] = game->GetTotalCoins();
     state["crystals"] = game->GetTotalCrystals();
     state["screens"] = game->GetMenuIds();
+    nlohmann::json visible = nlohmann::json::array();
+    for (const auto& screen : game->GetGUIs()) {
+        visible.push_back(ShownOnStage(screen->GetContainer()));
+    }
+    state["screensVisible"] = std::move(visible);
     state["character"] = game->GetPlayedSkin();
     state["pet"] = game->GetPlayedPetSkin();
     state["arrows"] = game->GetLiveArrowCount();
     state["targets"] = game->GetLiveTargetCount();
     state["shootingAllowed"] = game->GetCanShoot();
     state["inAim"] = game->IsPlayerInAim();
+    state["buttons"] = Buttons(*game);
+    state["target"] = CurrentTarget(*game);
+    state["aim"] = Aim(*game);
     AddPetStateFields(state, game);
     StadiumDump::AddTo(state, game);
     NetStateDump::Add(state);

@@ -16,6 +16,9 @@ public:
     /// rest in order. False, with `error` set, for a malformed request.
     bool TakeArguments(std::vector<std::string>& args, std::string& error);
     bool Empty() const { return m_requests.empty(); }
+    /// False, with `error` set, when a dump is asked for at a frame a run of `frames` frames
+    /// (0 .. frames-1) never reaches.
+    bool FitsInFrames(std::uint64_t frames, std::string& error) const;
 
     /// Writes the dumps asked for at `frame`; false, with `error` set, when a file could not
     /// be written.

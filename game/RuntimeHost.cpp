@@ -20,6 +20,10 @@ double RuntimeHost::milliseconds() const {
     return m_runtime.milliseconds();
 }
 
+double RuntimeHost::wallMilliseconds() const {
+    return m_runtime.wallMilliseconds();
+}
+
 void RuntimeHost::setFrameRate(int framesPerSecond) {
     m_runtime.setFrameRate(framesPerSecond);
 }

@@ -15,6 +15,7 @@ public:
     int screenWidth() const override;
     int screenHeight() const override;
     double milliseconds() const override;
+    double wallMilliseconds() const override;
     void setFrameRate(int framesPerSecond) override;
     void render() override;
     platform::Bitmap renderPicture() override;

@@ -24,6 +24,7 @@ double Scaffold_Mobile::m_Yoffset = 0;
 double Scaffold_Mobile::m_oldTime = 0;
 double Scaffold_Mobile::m_currTime = 0;
 double Scaffold_Mobile::m_deltaTime = 0;
+double Scaffold_Mobile::m_wallTime = 0;
 std::unique_ptr<platform::SkeletonFactory> Scaffold_Mobile::m_factory;
 std::unique_ptr<platform::SkeletonFactory> Scaffold_Mobile::m_factory2;
 std::unique_ptr<platform::SkeletonFactory> Scaffold_Mobile::m_factory3;
@@ -49,6 +50,8 @@ const char* textureFolderFor(int target) {
 Scaffold_Mobile::Scaffold_Mobile(AppEnvironment environment)
     : m_env(std::move(environment)), m_debugInfo(m_env.logToStderr) {
     ResetStatics();
+    // Start-up may already count days (the save's stamps): the host's start value.
+    m_wallTime = m_env.host.wallMilliseconds();
     Init();
 }
 
@@ -80,6 +83,7 @@ void Scaffold_Mobile::ResetStatics() {
     m_oldTime = 0;
     m_currTime = 0;
     m_deltaTime = 0;
+    m_wallTime = 0;
     m_factory.reset();
     m_factory2.reset();
     m_factory3.reset();
@@ -408,10 +412,11 @@ void Scaffold_Mobile::onEnterFrameHandler() {
     if (m_failed) {
         return;
     }
-    // 1. The frame time, from the millisecond clock.
+    // 1. The frame time, from the millisecond clock; the wall clock's reading.
     m_oldTime = m_currTime;
     m_currTime = m_env.host.milliseconds();
     m_deltaTime = (m_currTime - m_oldTime) / 1000;
+    m_wallTime = m_env.host.wallMilliseconds();
     const bool resumed = !m_activeLastFrame;
     m_activeLastFrame = m_active;
     if (m_removePreloaderAt && m_currTime >= *m_removePreloaderAt) {

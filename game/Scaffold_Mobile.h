@@ -93,6 +93,14 @@ public:
     /// Seconds since the application started, sampled at the start of the current frame
     /// and never capped (0 before the first frame).
     static double GetTime() { return m_currTime / 1000.0; }
+    /// The wall clock: milliseconds since 1970-01-01 00:00 UTC, sampled from the host at the
+    /// start of the current frame (and at start-up). Everything that counts real days and
+    /// hours reads this, never the system clock, so that runs and tests can set it. Dates
+    /// made from it are shown in the process's time zone.
+    static double GetWallTime() { return m_wallTime; }
+    /// Sets the reading until the next frame's sample: for tests that run the game without
+    /// an application object (the host's sample overwrites it each frame).
+    static void SetWallTime(double ms) { m_wallTime = ms; }
     /// Appends the text and a line break to the diagnostic log.
     static void LogS(std::string_view text);
     /// Reports a start-up error that the game cannot run without: on the log and standard
@@ -213,6 +221,7 @@ private:
     static double m_oldTime;
     static double m_currTime;
     static double m_deltaTime;
+    static double m_wallTime;
     static std::unique_ptr<platform::SkeletonFactory> m_factory;
     static std::unique_ptr<platform::SkeletonFactory> m_factory2;
     static std::unique_ptr<platform::SkeletonFactory> m_factory3;

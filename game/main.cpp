@@ -92,7 +92,14 @@ int main(int argc, char** argv) {
             serverFlag +
             " HOST:PORT the game server for this run (else the settings' gameServer keys)\n"
             "  --dump FRAME:PATH     write the game's state as JSON at the end of that frame\n"
-            "                        (repeatable)\n";
+            "                        (repeatable; FRAME must be below --frames): mode, score,\n"
+            "                        bestScore, roundCoins, coins, crystals, screens (menu ids)\n"
+            "                        and screensVisible (a flag each), character, pet, arrows,\n"
+            "                        targets, shootingAllowed, inAim, wallClock (ms since\n"
+            "                        1970), buttons (name -> {x, y, enabled} in stage units for\n"
+            "                        every button shown, e.g. \"hud.skins\", \"scores.play\"),\n"
+            "                        target ({x, y, height} in field pixels, or null) and aim\n"
+            "                        ({angle in degrees, bow: [x, y] in field pixels}, or null)\n";
         std::string help = parsed.message;
         const std::size_t closing = help.find("\nA bad command line");
         help.insert(closing == std::string::npos ? help.size() : closing, gameFlags);
@@ -102,6 +109,10 @@ int main(int argc, char** argv) {
     if (parsed.outcome == platform::OptionsParseResult::Outcome::Error) {
         std::cerr << "fletchwyn: " << parsed.message << "\n";
         return parsed.exitCode();
+    }
+    if (parsed.options.frames && !dump.FitsInFrames(*parsed.options.frames, dumpArgsError)) {
+        std::cerr << "fletchwyn: " << dumpArgsError << "\n";
+        return 2;
     }
 
     // One copy of the game per data folder: a second one would lose the first one's saves.

@@ -166,6 +166,8 @@ public:
     BaseGUI* GetMenu(int id) const;
     /// The menu ids of the open screens, in order of opening.
     std::vector<int> GetMenuIds() const;
+    /// The open screens, in order of opening (the order of `GetMenuIds`).
+    const std::vector<std::unique_ptr<BaseGUI>>& GetGUIs() const { return m_guis; }
     IngameGUI* GetIngameGUI() const;
     ScoresGUI* GetScoresGUI() const;
     SelectCharacterGUI* GetSelectCharacterGUI() const;

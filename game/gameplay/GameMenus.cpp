@@ -60,20 +60,20 @@ BaseGUI* Game::CreateMenu(int id, int arg) {
         screen = std::make_unique<SettingsGUI>();
         break;
     case MENU_LANGUAGES:
-        screen = std::make_unique<PlaceholderGUI>("Language");
+        screen = std::make_unique<PlaceholderGUI>("languages", "Language");
         break;
     case MENU_CREDITS:
-        screen = std::make_unique<PlaceholderGUI>("Credits");
+        screen = std::make_unique<PlaceholderGUI>("credits", "Credits");
         break;
     case MENU_GREAT_SCORE:
-        screen = std::make_unique<PlaceholderGUI>("Great score!");
+        screen = std::make_unique<PlaceholderGUI>("great_score", "Great score!");
         break;
     case MENU_PRESENT_NOTIFICATION:
-        screen = std::make_unique<PlaceholderGUI>("Present reminders");
+        screen = std::make_unique<PlaceholderGUI>("present_reminders", "Present reminders");
         PresentNotificationShown();
         break;
     case MENU_LOGIN_TO_SAVE:
-        screen = std::make_unique<PlaceholderGUI>("Keep your characters");
+        screen = std::make_unique<PlaceholderGUI>("login_to_save", "Keep your characters");
         break;
     case MENU_MULTIPLAYER:
         screen = std::make_unique<MultiplayerGUI>();
@@ -85,10 +85,10 @@ BaseGUI* Game::CreateMenu(int id, int arg) {
         screen = std::make_unique<TutorialGUI>();
         break;
     case MENU_CONFIRM_BANER_PART_PURCHASE:
-        screen = std::make_unique<PlaceholderGUI>("Buy banner part");
+        screen = std::make_unique<PlaceholderGUI>("buy_banner_part", "Buy banner part");
         break;
     case MENU_SERVER_IS_OFFLINE:
-        screen = std::make_unique<PlaceholderGUI>("Server offline");
+        screen = std::make_unique<PlaceholderGUI>("server_offline", "Server offline");
         break;
     default:
         return nullptr;

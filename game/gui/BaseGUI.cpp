@@ -22,6 +22,10 @@ void BaseGUI::Destroy() {
     m_container->removeFromParent(true);
 }
 
+void BaseGUI::NameButton(std::string name, const platform::DisplayObjectPtr& button) {
+    m_namedButtons.push_back({std::move(name), button});
+}
+
 void BaseGUI::Update(double dt) {
     static_cast<void>(dt);
 }

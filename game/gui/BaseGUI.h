@@ -2,6 +2,10 @@
 
 #include "platform/display/Container.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 /// Base of every menu screen. A screen is a container that joins the top of the screen layer
 /// when it is made, carries a dead flag and the menu id the screen factory gave it. Closing
 /// is two-step: `Die` marks it, and the hub's next pass calls `Destroy`, which takes the
@@ -23,14 +27,26 @@ public:
     void SetType(int type) { m_type = type; }
     int GetType() const { return m_type; }
 
+    /// A button the screen names for outside checks (the state dump): "screen.button".
+    struct NamedButton {
+        std::string name;
+        std::weak_ptr<platform::DisplayObject> button;
+    };
+    /// The buttons the screen has named, in the order named (gone ones read as expired).
+    const std::vector<NamedButton>& GetNamedButtons() const { return m_namedButtons; }
+
     /// The screen's container: what the screen shows goes in here.
     platform::Container& GetContainer() const { return *m_container; }
     const platform::ContainerPtr& GetContainerPtr() const { return m_container; }
 
 protected:
+    /// Makes the button findable by `name` (e.g. "hud.skins"); each screen names its own.
+    void NameButton(std::string name, const platform::DisplayObjectPtr& button);
+
     bool m_dead = false;
 
 private:
     platform::ContainerPtr m_container;
+    std::vector<NamedButton> m_namedButtons;
     int m_type = 0;
 };

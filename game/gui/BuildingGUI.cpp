@@ -6,7 +6,7 @@
 #include "gui/SharePicture.h"
 #include "sounds/SoundManager.h"
 
-BuildingGUI::BuildingGUI() : PlaceholderGUI("Stadium building", "Exit") {
+BuildingGUI::BuildingGUI() : PlaceholderGUI("building", "Stadium building", "Exit") {
     if (Game* game = Game::Self()) {
         game->DestroyAllArrows(true);
     }

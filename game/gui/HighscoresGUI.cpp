@@ -2,7 +2,7 @@
 
 #include "platform/display/TouchEvent.h"
 
-HighscoresGUI::HighscoresGUI() : PlaceholderGUI("Highscores") {}
+HighscoresGUI::HighscoresGUI() : PlaceholderGUI("highscores", "Highscores") {}
 
 void HighscoresGUI::ReportTouch(const platform::TouchEvent& event,
                                 const platform::Container& root) {

@@ -136,6 +136,10 @@ void IngameGUI::BuildElements() {
     });
     WireButton(m_buildingB, [](HudHooks& hooks, IngameGUI&) { hooks.BuildingMode(); });
     WireButton(m_multiplayer, [](HudHooks& hooks, IngameGUI&) { hooks.OpenMultiplayer(); });
+    NameButton("hud.skins", m_changeSkin);
+    NameButton("hud.pets", m_changePetSkin);
+    NameButton("hud.building", m_buildingB);
+    NameButton("hud.online", m_multiplayer);
     Layout();
 }
 

@@ -6,5 +6,5 @@
 /// play: its name and a button back to a new local round.
 class LoginGUI : public PlaceholderGUI {
 public:
-    LoginGUI() : PlaceholderGUI("Sign in") {}
+    LoginGUI() : PlaceholderGUI("login", "Sign in") {}
 };

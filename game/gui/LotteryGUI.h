@@ -6,5 +6,5 @@
 /// button back to a new local round.
 class LotteryGUI : public PlaceholderGUI {
 public:
-    LotteryGUI() : PlaceholderGUI("Gift machine") {}
+    LotteryGUI() : PlaceholderGUI("lottery", "Gift machine") {}
 };

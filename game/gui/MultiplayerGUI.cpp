@@ -20,7 +20,7 @@ int MultiplayerGUI::m_banerOuterFrame = 3;
 int MultiplayerGUI::m_battleId_1 = MultiplayerGUI::NO_BATTLE_ID;
 int MultiplayerGUI::m_battleId_2 = MultiplayerGUI::NO_BATTLE_ID;
 
-MultiplayerGUI::MultiplayerGUI() : PlaceholderGUI("Online") {
+MultiplayerGUI::MultiplayerGUI() : PlaceholderGUI("online", "Online") {
     if (Game* game = Game::Self()) {
         if (IngameGUI* hud = game->GetIngameGUI()) {
             hud->SetVisible(false);

@@ -4,8 +4,24 @@
 #include "gameplay/Consts.h"
 #include "gameplay/Game.h"
 
-PlaceholderGUI::PlaceholderGUI(std::string name, std::string buttonLabel)
-    : m_name(std::move(name)) {
+#include <cctype>
+
+namespace {
+
+// "Sign in" -> "sign_in": the label's part of a button's name.
+std::string ButtonKey(const std::string& label) {
+    std::string key;
+    for (const char c : label) {
+        key.push_back(c == ' ' ? '_'
+                               : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    return key;
+}
+
+} // namespace
+
+PlaceholderGUI::PlaceholderGUI(std::string key, std::string name, std::string buttonLabel)
+    : m_key(std::move(key)), m_name(std::move(name)) {
     const auto width = static_cast<float>(Scaffold_Mobile::GetStageWidth());
     const auto height = static_cast<float>(Scaffold_Mobile::GetStageHeight());
     platform::Container& screen = GetContainer();
@@ -43,6 +59,7 @@ PlainButtonPtr PlaceholderGUI::AddButton(const std::string& label, float x, floa
     button->setPosition(x - BUTTON_WIDTH / 2, y - BUTTON_HEIGHT / 2);
     button->SetOnTriggered(std::move(action));
     GetContainer().addChild(button);
+    NameButton(m_key + "." + ButtonKey(label), button);
     return button;
 }
 

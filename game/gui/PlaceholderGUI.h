@@ -17,7 +17,9 @@ public:
     static constexpr float BUTTON_WIDTH = 240;
     static constexpr float BUTTON_HEIGHT = 70;
 
-    explicit PlaceholderGUI(std::string name, std::string buttonLabel = "Play");
+    /// `key` names the screen's buttons for outside checks: "key.label" in lower case with
+    /// '_' for spaces ("scores.play", "scores.building").
+    PlaceholderGUI(std::string key, std::string name, std::string buttonLabel = "Play");
 
     const std::string& GetName() const { return m_name; }
     /// The main button; a touch that ends on it runs `OnButton`.
@@ -33,6 +35,7 @@ protected:
     void SetInfo(const std::string& text);
 
 private:
+    std::string m_key;
     std::string m_name;
     platform::QuadPtr m_veil;
     platform::TextFieldPtr m_title;

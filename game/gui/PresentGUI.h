@@ -6,5 +6,5 @@
 /// to a new local round.
 class PresentGUI : public PlaceholderGUI {
 public:
-    PresentGUI() : PlaceholderGUI("Present") {}
+    PresentGUI() : PlaceholderGUI("present", "Present") {}
 };

@@ -10,7 +10,7 @@
 
 #include <string>
 
-ScoresGUI::ScoresGUI() : PlaceholderGUI("Scores") {
+ScoresGUI::ScoresGUI() : PlaceholderGUI("scores", "Scores") {
     const auto width = static_cast<float>(Scaffold_Mobile::GetStageWidth());
     const auto height = static_cast<float>(Scaffold_Mobile::GetStageHeight());
     AddButton("Building", width / 2 + BUTTON_WIDTH + 20, height * 0.7f, [this] {

@@ -70,7 +70,8 @@ std::string SelectCharacterGUI::GetPetName(int id) {
 }
 
 SelectCharacterGUI::SelectCharacterGUI(int mode)
-    : PlaceholderGUI(mode == PET ? "Pets" : "Characters"), m_mode(mode == PET ? PET : PLAYER) {
+    : PlaceholderGUI(mode == PET ? "pets" : "characters", mode == PET ? "Pets" : "Characters"),
+      m_mode(mode == PET ? PET : PLAYER) {
     if (Game* game = Game::Self()) {
         if (IngameGUI* hud = game->GetIngameGUI()) {
             hud->SetVisible(false);

@@ -6,5 +6,5 @@
 /// name and a button back to a new local round.
 class SettingsGUI : public PlaceholderGUI {
 public:
-    SettingsGUI() : PlaceholderGUI("Settings") {}
+    SettingsGUI() : PlaceholderGUI("settings", "Settings") {}
 };

@@ -16,7 +16,7 @@ void sendTutorialEvent(const char* action) {
 
 } // namespace
 
-TutorialGUI::TutorialGUI() : PlaceholderGUI(TextManager::getText("how_to_play")) {
+TutorialGUI::TutorialGUI() : PlaceholderGUI("tutorial", TextManager::getText("how_to_play")) {
     sendTutorialEvent("1 - shown");
 }
 

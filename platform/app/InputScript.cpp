@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace platform {
 
 namespace {
+
+// About 3,000 years: further than any date the wall clock can show.
+constexpr double maxClockMoveSeconds = 1e11;
 
 std::vector<std::string_view> splitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -84,8 +88,24 @@ std::string readEvent(const std::vector<std::string_view>& words, ScriptedEvent&
         }
         return {};
     }
+    if (name == "clock") {
+        event.kind = ScriptedEvent::Kind::Clock;
+        // A leading '+' reads as "forward".
+        std::string_view number = args == 1 ? words[2] : std::string_view();
+        if (number.size() > 1 && number.front() == '+' && number[1] != '-') {
+            number.remove_prefix(1);
+        }
+        const auto seconds = parseFiniteReal(number);
+        if (args != 1 || !seconds || std::fabs(*seconds) > maxClockMoveSeconds) {
+            return "'clock' expects SECONDS, a number of seconds to move the wall clock by "
+                   "(negative: back), at most " +
+                   std::to_string(static_cast<long long>(maxClockMoveSeconds)) + " either way";
+        }
+        event.seconds = *seconds;
+        return {};
+    }
     return "unknown event " + quoted(name) +
-           " (down, move, up, key, deactivate, activate, context-lost)";
+           " (down, move, up, key, deactivate, activate, context-lost, clock)";
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace platform {
 
 /// One scripted event: what happens before the frame numbered `frame` (counted from 0).
 struct ScriptedEvent {
-    enum class Kind { Down, Move, Up, Key, Deactivate, Activate, ContextLost };
+    enum class Kind { Down, Move, Up, Key, Deactivate, Activate, ContextLost, Clock };
     std::uint64_t frame = 0;
     Kind kind = Kind::Down;
     /// Touch position in stage units (Down, Move, Up).
@@ -18,13 +18,16 @@ struct ScriptedEvent {
     double y = 0;
     /// The key's letter, upper case (Key).
     char key = 0;
+    /// How far the wall clock moves, in seconds; negative moves it back (Clock).
+    double seconds = 0;
     /// Line of the script the event came from, for diagnostics.
     int line = 0;
 };
 
 /// Scripted touches and keys by frame, read from a text with one event a line:
 /// `FRAME down X Y`, `FRAME move X Y`, `FRAME up X Y`, `FRAME key LETTER`, `FRAME deactivate`,
-/// `FRAME activate`, `FRAME context-lost`. `#` starts a comment; blank lines are allowed.
+/// `FRAME activate`, `FRAME context-lost`, `FRAME clock SECONDS`. `#` starts a comment; blank lines
+/// are allowed.
 class InputScript {
 public:
     /// An empty script.

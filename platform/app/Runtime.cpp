@@ -38,7 +38,8 @@ int keyCodeOf(SDL_Keycode key) {
 } // namespace
 
 Runtime::Runtime(RuntimeOptions options)
-    : m_options(std::move(options)), m_clock(m_options.fixedDt, 0), m_pacer(activeFrameRate),
+    : m_options(std::move(options)), m_clock(m_options.fixedDt, 0),
+      m_wallClock(m_options.fixedDt, 0), m_pacer(activeFrameRate),
       m_touches([this](TouchPhase phase, float x, float y, int id) {
           if (m_stage) {
               m_stage->queueTouch(phase, x, y, id);
@@ -91,6 +92,9 @@ int Runtime::start(std::string& error) {
     m_renderer = std::make_unique<Renderer>(m_sdlRenderer);
     updateViewport();
     m_clock = FrameClock(m_options.fixedDt, nowMs());
+    m_wallClock =
+        WallClock(m_options.fixedDt, WallClock::systemMilliseconds(),
+                  m_options.wallClockMs ? static_cast<double>(*m_options.wallClockMs) : -1.0);
     return 0;
 }
 
@@ -363,6 +367,9 @@ void Runtime::applyScripted(const ScriptedEvent& event) {
     case Kind::ContextLost:
         raiseContextLost();
         break;
+    case Kind::Clock:
+        m_wallClock.move(event.seconds * 1000.0);
+        break;
     }
 }
 
@@ -398,6 +405,7 @@ void Runtime::runOneFrame() {
     const double now = nowMs();
     m_pacer.frameStarted(now);
     m_clock.beginFrame(now);
+    m_wallClock.beginFrame(WallClock::systemMilliseconds());
     m_renderedThisFrame = false;
     raise(m_handlers.frame);
     if (!m_renderedThisFrame && m_screenshots.count(m_frameIndex) != 0) {

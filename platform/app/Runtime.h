@@ -5,6 +5,7 @@
 #include "platform/app/InputScript.h"
 #include "platform/app/RuntimeOptions.h"
 #include "platform/app/TouchTranslator.h"
+#include "platform/app/WallClock.h"
 #include "platform/app/WindowActivity.h"
 
 #include <cstdint>
@@ -82,6 +83,9 @@ public:
 
     /// Milliseconds since start, as of the current frame's start (0 before the first frame).
     double milliseconds() const { return m_clock.milliseconds(); }
+    /// The wall clock (milliseconds since 1970) as of the current frame's start; before the
+    /// first frame, its start value. See WallClock and `--wall-clock`.
+    double wallMilliseconds() const { return m_wallClock.milliseconds(); }
     /// The number of the frame running now, or of the next one between frames (from 0).
     std::uint64_t frameIndex() const { return m_frameIndex; }
 
@@ -130,6 +134,7 @@ private:
     Handlers m_handlers;
 
     FrameClock m_clock;
+    WallClock m_wallClock;
     FramePacer m_pacer;
     WindowActivity m_activity;
     TouchTranslator m_touches;

@@ -1,5 +1,6 @@
 #include "platform/app/RuntimeOptions.h"
 
+#include "platform/app/WallClock.h"
 #include "platform/util/TextNumbers.h"
 
 #include <string_view>
@@ -19,7 +20,7 @@ OptionsParseResult failure(std::string message) {
 
 bool takesValue(std::string_view flag) {
     return flag == "--size" || flag == "--seed" || flag == "--frames" || flag == "--input" ||
-           flag == "--screenshot" || flag == "--data-dir";
+           flag == "--screenshot" || flag == "--data-dir" || flag == "--wall-clock";
 }
 
 bool isSwitch(std::string_view flag) {
@@ -62,6 +63,14 @@ std::string applyValue(RuntimeOptions& options, std::string_view flag, const std
             return "--frames expects a positive whole number (got '" + value + "')";
         }
         options.frames = *frames;
+    } else if (flag == "--wall-clock") {
+        const auto ms = parseUnsigned(value);
+        constexpr auto max = static_cast<std::uint64_t>(WallClock::maxMilliseconds);
+        if (!ms || *ms > max) {
+            return "--wall-clock expects milliseconds since 1970, 0.." + std::to_string(max) +
+                   " (got '" + value + "')";
+        }
+        options.wallClockMs = *ms;
     } else if (flag == "--input") {
         if (value.empty()) {
             return "--input expects a file name";
@@ -153,11 +162,18 @@ std::string runtimeOptionsHelp(const std::string& program) {
            "  --seed N              seed of the random source (default: from the clock)\n"
            "  --fixed-dt            every frame counts exactly 1/60 s; headless runs never sleep\n"
            "  --frames N            run frames 0..N-1, then exit with 0\n"
+           "  --wall-clock MS       the wall clock (date and time, in milliseconds since 1970\n"
+           "                        UTC) reads MS at frame 0; it normally follows the system\n"
+           "                        clock, and with --fixed-dt starts at the system time and\n"
+           "                        gains exactly 1000/60 ms a frame; dates are shown in the\n"
+           "                        process's time zone (TZ)\n"
            "  --input FILE          scripted input, one event a line, frames counted from 0,\n"
            "                        coordinates in stage units (960 wide), '#' starts a comment:\n"
            "                          FRAME down X Y | FRAME move X Y | FRAME up X Y\n"
            "                          FRAME key LETTER | FRAME deactivate | FRAME activate\n"
            "                          FRAME context-lost\n"
+           "                          FRAME clock SECONDS (moves the wall clock forward,\n"
+           "                          or back when negative, before that frame)\n"
            "  --screenshot F:PATH   save the picture rendered in frame F as a PNG (repeatable)\n"
            "  --data-dir DIR        where saved data is kept (default: the user's data folder)\n"
            "  --log                 copy the diagnostic log to standard error\n"

@@ -25,6 +25,9 @@ struct RuntimeOptions {
     bool fixedDt = false;
     /// Number of frames to run (frames 0 .. frames-1) before exiting with 0.
     std::optional<std::uint64_t> frames;
+    /// The wall clock's reading at frame 0, in milliseconds since 1970 (see WallClock); absent
+    /// means the system clock's.
+    std::optional<std::uint64_t> wallClockMs;
     /// Scripted touches and keys (see InputScript).
     std::string inputFile;
     std::vector<ScreenshotRequest> screenshots;

@@ -4,6 +4,7 @@
 
 #include "e2e/ProgramRun.h"
 #include "e2e/Screenshot.h"
+#include "e2e/ScriptedTaps.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,12 +81,16 @@ constexpr int kFlightFrame = 368;
 
 TEST(ArrowShotScreenshot, CharacterAtFullAimThenTheArrowWithItsTrailInFlight) {
     const fs::path dir = scratch();
-    std::ofstream(dir / "shot.txt") << "200 down 700 200\n201 up 700 200\n"
-                                    << "230 down 480 378\n231 up 480 378\n"
-                                    << "300 down 700 200\n359 up 700 200\n";
+    const std::string flags = "--headless --fixed-dt --seed 5";
+    e2e::ScriptedTaps taps(dir, flags);
+    taps.Tap(200, "700 200");
+    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
+    taps.Line("300 down 700 200");
+    taps.Line("359 up 700 200");
+    taps.Write(dir / "shot.txt");
     std::ostringstream args;
-    args << "--headless --fixed-dt --seed 5 --frames 380 --data-dir '" << (dir / "data").string()
-         << "' --input '" << (dir / "shot.txt").string() << "'";
+    args << flags << " --frames 380 --data-dir '" << (dir / "data").string() << "' --input '"
+         << (dir / "shot.txt").string() << "'";
     for (const auto& [frame, name] : {std::pair{kIdleFrame, "idle"}, std::pair{kAimFrame, "aim"},
                                       std::pair{kFlightFrame, "flight"}}) {
         args << " --screenshot " << frame << ":'" << (dir / name).string() << ".png'"

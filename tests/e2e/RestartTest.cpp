@@ -4,6 +4,7 @@
 // driven host does the same with a chosen character and a best score above 0.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/ScriptedTaps.h"
 #include "game/ScaffoldTestSupport.h"
 
 #include "gameplay/Game.h"
@@ -22,6 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kRunFlags = "--headless --fixed-dt --seed 5 --size 240x135";
+
 fs::path scratch() {
     return e2e::scratchFolder("restart");
 }
@@ -30,8 +33,8 @@ fs::path scratch() {
 ::testing::AssertionResult run(const fs::path& data, const fs::path& script, int frames,
                                const std::string& dumps) {
     const e2e::RunResult result = e2e::runProgram(
-        "--headless --fixed-dt --seed 5 --size 240x135 --frames " + std::to_string(frames) +
-            " --data-dir '" + data.string() + "' --input '" + script.string() + "' " + dumps,
+        std::string(kRunFlags) + " --frames " + std::to_string(frames) + " --data-dir '" +
+            data.string() + "' --input '" + script.string() + "' " + dumps,
         "/dev/null", scratch() / "stderr.txt");
     if (result.exitCode != 0) {
         return ::testing::AssertionFailure() << result.err;
@@ -44,9 +47,8 @@ nlohmann::json stored(const nlohmann::json& save, const char* key) {
     return save["values"][key]["value"];
 }
 
-// Stage points: the field, and the main button of the stand-in screens.
+// The field, away from every button; the stand-in screens' buttons come from the dump.
 constexpr const char* kField = "700 200";
-constexpr const char* kMainButton = "480 378";
 
 void tap(std::ostream& script, int frame, const char* point, int hold = 1) {
     script << frame << " down " << point << "\n" << frame + hold << " up " << point << "\n";
@@ -66,13 +68,15 @@ TEST(Restart, WalletBestScoreAndTutorialComeBack) {
     const fs::path data = dir / "data";
     const fs::path first = dir / "first.txt";
     {
-        std::ofstream out(first);
-        out << "# the how-to-play screen opens and is left; coins and crystals are credited,\n"
-               "# one shot misses and the round ends\n";
-        tap(out, 200, kField);
-        tap(out, 230, kMainButton);
-        out << "280 key G\n290 key C\n";
-        tap(out, 300, kField, 70);
+        e2e::ScriptedTaps taps(dir, kRunFlags);
+        taps.Line("# the how-to-play screen opens and is left; coins and crystals are credited,");
+        taps.Line("# one shot misses and the round ends");
+        taps.Tap(200, kField);
+        ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
+        taps.Line("280 key G");
+        taps.Line("290 key C");
+        taps.Tap(300, kField, 70);
+        taps.Write(first);
     }
     const fs::path ended = dir / "ended.json";
     ASSERT_TRUE(run(data, first, 900, "--dump 899:'" + ended.string() + "'"));

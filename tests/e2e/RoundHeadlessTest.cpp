@@ -2,6 +2,7 @@
 // state back from its `--dump` files.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/ScriptedTaps.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using e2e::readJson;
 using e2e::readText;
 using e2e::RunResult;
 
@@ -26,52 +28,45 @@ RunResult runProgram(const std::string& args) {
     return e2e::runProgram(args, "/dev/null", scratch() / "stderr.txt");
 }
 
-// Stage points: the field, the middle of every stand-in screen's main button and the
-// scores screen's building button.
+// The field, a stage point away from every button.
 constexpr const char* kField = "700 200";
-constexpr const char* kMainButton = "480 378";
-constexpr const char* kBuildingButton = "740 378";
-
-void tap(std::ostream& script, int frame, const char* point, int hold = 1) {
-    script << frame << " down " << point << "\n" << frame + hold << " up " << point << "\n";
-}
+constexpr const char* kRunFlags = "--headless --fixed-dt --seed 11 --size 240x135";
 
 TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     const fs::path dir = scratch();
     const fs::path script = dir / "rounds.txt";
-    {
-        std::ofstream out(script);
-        out << "# the first touch opens the how-to-play screen; its play button closes it\n";
-        tap(out, 200, kField);
-        tap(out, 230, kMainButton);
-        // Rounds of 600 frames: the debug keys credit coins and crystals, the player holds
-        // the bow until it shoots by itself straight up, the arrow falls back into the
-        // ground beside the character (a sure miss, wherever the target hangs) and opens the
-        // scores screen, and its play button starts the next round; every third round
-        // visits the building mode.
-        for (int round = 0; round < 15; ++round) {
-            const int start = 300 + 600 * round;
-            out << start - 20 << " key G\n" << start - 10 << " key C\n";
-            tap(out, start, kField, 70);
-            if (round % 3 == 2) {
-                tap(out, start + 300, kBuildingButton);
-                tap(out, start + 400, kMainButton);
-            } else {
-                tap(out, start + 300, kMainButton);
-            }
+    // The stand-in screens' buttons are tapped where the game's state dump says they are.
+    e2e::ScriptedTaps taps(dir, kRunFlags);
+    taps.Line("# the first touch opens the how-to-play screen; its play button closes it");
+    taps.Tap(200, kField);
+    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
+    // Rounds of 600 frames: the debug keys credit coins and crystals, the player holds the
+    // bow until it shoots by itself straight up, the arrow falls back into the ground beside
+    // the character (a sure miss, wherever the target hangs) and opens the scores screen,
+    // and its play button starts the next round; every third round visits the building mode.
+    for (int round = 0; round < 15; ++round) {
+        const int start = 300 + 600 * round;
+        taps.Line(std::to_string(start - 20) + " key G");
+        taps.Line(std::to_string(start - 10) + " key C");
+        taps.Tap(start, kField, 70);
+        if (round % 3 == 2) {
+            ASSERT_TRUE(taps.TapButton(start + 300, "scores.building"));
+            ASSERT_TRUE(taps.TapButton(start + 400, "building.exit"));
+        } else {
+            ASSERT_TRUE(taps.TapButton(start + 300, "scores.play"));
         }
     }
+    taps.Write(script);
     const fs::path tutorial = dir / "tutorial.json";
     const fs::path aiming = dir / "aiming.json";
     const fs::path scores = dir / "scores.json";
     const fs::path building = dir / "building.json";
     const fs::path last = dir / "last.json";
-    const RunResult run =
-        runProgram("--headless --fixed-dt --seed 11 --size 240x135 --frames 10000 --data-dir '" +
-                   (dir / "data").string() + "' --input '" + script.string() + "' --dump 215:'" +
-                   tutorial.string() + "' --dump 2120:'" + aiming.string() + "' --dump 2360:'" +
-                   scores.string() + "' --dump 1850:'" + building.string() + "' --dump 9999:'" +
-                   last.string() + "'");
+    const RunResult run = runProgram(
+        std::string(kRunFlags) + " --frames 10000 --data-dir '" + (dir / "data").string() +
+        "' --input '" + script.string() + "' --dump 215:'" + tutorial.string() + "' --dump 2120:'" +
+        aiming.string() + "' --dump 2360:'" + scores.string() + "' --dump 1850:'" +
+        building.string() + "' --dump 9999:'" + last.string() + "'");
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
@@ -81,6 +76,11 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     EXPECT_EQ(atTutorial["screens"], nlohmann::json::array({1, 16})) << atTutorial.dump();
     EXPECT_EQ(atTutorial["mode"], "local");
     EXPECT_EQ(atTutorial["character"], 1);
+    EXPECT_EQ(atTutorial["screensVisible"], nlohmann::json::array({true, true}));
+    EXPECT_EQ(atTutorial["buttons"]["tutorial.play"]["enabled"], true) << atTutorial.dump();
+    EXPECT_EQ(atTutorial["aim"], nullptr);
+    ASSERT_TRUE(atTutorial["target"].is_object()) << atTutorial.dump();
+    EXPECT_GT(atTutorial["target"]["height"].get<double>(), 0);
 
     // Round 4 (from frame 2100): aiming, with the first three rounds' coins banked.
     const nlohmann::json atAim = e2e::readJson(aiming);
@@ -89,6 +89,12 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     EXPECT_EQ(atAim["coins"], 600000);
     EXPECT_EQ(atAim["roundCoins"], 200000);
     EXPECT_EQ(atAim["crystals"], 800);
+    ASSERT_TRUE(atAim["aim"].is_object()) << atAim.dump();
+    EXPECT_LT(atAim["aim"]["angle"].get<double>(), 0) << "the bow swings upwards";
+    EXPECT_EQ(atAim["aim"]["bow"].size(), 2u);
+    // With a fixed frame time the wall clock gains exactly 1000/60 ms a frame.
+    EXPECT_DOUBLE_EQ(atAim["wallClock"].get<double>() - atTutorial["wallClock"].get<double>(),
+                     (2120 - 215) * 1000.0 / 60.0);
 
     const nlohmann::json atScores = e2e::readJson(scores);
     EXPECT_EQ(atScores["screens"], nlohmann::json::array({1, 2})) << atScores.dump();
@@ -99,6 +105,8 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     EXPECT_EQ(inBuilding["mode"], "building") << inBuilding.dump();
     EXPECT_EQ(inBuilding["screens"], nlohmann::json::array({1, 3}));
     EXPECT_EQ(inBuilding["character"], -1);
+    EXPECT_EQ(inBuilding["aim"], nullptr);
+    EXPECT_TRUE(inBuilding["buttons"].contains("building.exit")) << inBuilding.dump();
 
     const nlohmann::json atEnd = e2e::readJson(last);
     EXPECT_EQ(atEnd["mode"], "local") << atEnd.dump();
@@ -110,6 +118,16 @@ TEST(RoundHeadless, MalformedDumpRequestIsABadCommandLine) {
     for (const char* bad : {"--dump", "--dump 12", "--dump x:file", "--dump=:file"}) {
         EXPECT_EQ(runProgram(std::string("--headless --frames 1 ") + bad).exitCode, 2) << bad;
     }
+    // A dump at or past the last frame would silently never be written.
+    const fs::path never = scratch() / "never.json";
+    for (const char* frame : {"5", "9"}) {
+        SCOPED_TRACE(frame);
+        const RunResult run = runProgram(std::string("--headless --frames 5 --dump ") + frame +
+                                         ":'" + never.string() + "'");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("would never be written"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(never));
 }
 
 } // namespace

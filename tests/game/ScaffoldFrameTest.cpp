@@ -74,6 +74,16 @@ TEST_F(ScaffoldTest, FirstFrameIsCappedWhileTheClockAndTheLogoAreNot) {
     EXPECT_NEAR(app.GetLogoTime(), Scaffold_Mobile::LOGO_TIME - 0.34, 1e-12);
 }
 
+TEST_F(ScaffoldTest, WallTimeIsTheHostsSampleOfTheFrameAndStaysPutBetweenFrames) {
+    const double start = 1.5e12;
+    Start();
+    EXPECT_EQ(Scaffold_Mobile::GetWallTime(), start) << "start-up reads the start value";
+    m_host->SetWallClock(start - 86400000.0); // set back a day: read at the next frame only
+    EXPECT_EQ(Scaffold_Mobile::GetWallTime(), start);
+    m_host->Frame();
+    EXPECT_EQ(Scaffold_Mobile::GetWallTime(), start - 86400000.0);
+}
+
 TEST_F(ScaffoldTest, GameStartsInTheFrameAfterTheLogoTimeRanOut) {
     // Short frames: the factories are done long before the 1.5 s of the logo.
     Scaffold_Mobile& app = Start();

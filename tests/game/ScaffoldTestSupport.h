@@ -42,6 +42,7 @@ public:
     int screenWidth() const override { return m_screenWidth; }
     int screenHeight() const override { return m_screenHeight; }
     double milliseconds() const override { return m_ms; }
+    double wallMilliseconds() const override { return m_wallMs; }
     void setFrameRate(int framesPerSecond) override { m_frameRate = framesPerSecond; }
     void render() override { ++m_renders; }
     /// Real pixels from a software renderer, at the window's present size; none while
@@ -77,6 +78,8 @@ public:
             handler();
         }
     }
+    /// Sets the wall clock (ms since 1970) that the next frames read.
+    void SetWallClock(double ms) { m_wallMs = ms; }
     void Frames(int count, double ms = 1000.0 / 60.0) {
         for (int i = 0; i < count; ++i) {
             Frame(ms);
@@ -107,6 +110,7 @@ private:
     int m_screenHeight;
     platform::Stage m_stage;
     double m_ms = 0;
+    double m_wallMs = 1.5e12; // 2017-07-14
     int m_frameRate = 60;
     int m_renders = 0;
     bool m_quit = false;

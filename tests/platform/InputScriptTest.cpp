@@ -74,6 +74,12 @@ TEST(InputScript, MalformedLinesNameTheirLineNumber) {
         {"5 activate now", "takes nothing after it"},
         {"5 context-lost 1", "takes nothing after it"},
         {"99999999999999999999 down 1 2", "is not a frame number"},
+        {"5 clock", "'clock' expects SECONDS"},
+        {"5 clock soon", "'clock' expects SECONDS"},
+        {"5 clock 1 2", "'clock' expects SECONDS"},
+        {"5 clock inf", "'clock' expects SECONDS"},
+        {"5 clock +-3", "'clock' expects SECONDS"},
+        {"5 clock 1e12", "at most"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.badLine);
@@ -84,6 +90,21 @@ TEST(InputScript, MalformedLinesNameTheirLineNumber) {
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_TRUE(script.events().empty());
     }
+}
+
+TEST(InputScript, ClockLinesMoveBySignedSeconds) {
+    std::string error;
+    const InputScript script =
+        InputScript::parse("7 clock 86400\n8 clock -3600.5\n9 clock +60\n", "s.txt", error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(script.events().size(), 3u);
+    for (const ScriptedEvent& event : script.events()) {
+        EXPECT_EQ(event.kind, Kind::Clock);
+    }
+    EXPECT_EQ(script.events()[0].frame, 7u);
+    EXPECT_DOUBLE_EQ(script.events()[0].seconds, 86400);
+    EXPECT_DOUBLE_EQ(script.events()[1].seconds, -3600.5);
+    EXPECT_DOUBLE_EQ(script.events()[2].seconds, 60);
 }
 
 TEST(InputScript, UnreadableFileIsAnErrorNamingIt) {

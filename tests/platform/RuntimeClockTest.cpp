@@ -1,5 +1,6 @@
 #include "platform/app/FrameClock.h"
 #include "platform/app/FramePacer.h"
+#include "platform/app/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 using platform::FrameClock;
 using platform::FramePacer;
+using platform::WallClock;
 
 TEST(RuntimeClock, FixedStepCountsExactlyOneSixtiethPerFrame) {
     FrameClock clock(true, 12345.0);
@@ -31,6 +33,44 @@ TEST(RuntimeClock, RealTimeCountsFromStart) {
     EXPECT_DOUBLE_EQ(clock.milliseconds(), 16.5);
     clock.beginFrame(1500.0);
     EXPECT_DOUBLE_EQ(clock.milliseconds(), 500.0);
+}
+
+TEST(RuntimeClock, FixedStepWallClockGainsOneSixtiethOfASecondAFrameFromItsStart) {
+    const double start = 1700000000000.0;
+    for (const double startAt : {-1.0, 1600000000000.0}) { // the system's time, or a set one
+        SCOPED_TRACE(startAt);
+        WallClock clock(true, start, startAt);
+        const double zero = startAt < 0 ? start : startAt;
+        EXPECT_EQ(clock.milliseconds(), zero); // before the first frame: the start value
+        for (std::uint64_t frame = 0; frame < 216000; ++frame) {
+            clock.beginFrame(5.0 * static_cast<double>(frame)); // the system clock is ignored
+            if (frame % 60 == 0) {
+                ASSERT_EQ(clock.milliseconds(), zero + static_cast<double>(frame / 60) * 1000.0);
+            }
+        }
+        EXPECT_EQ(clock.milliseconds(), zero + 3600000.0 - 1000.0 / 60.0);
+    }
+}
+
+TEST(RuntimeClock, WallClockFollowsTheSystemFromItsStartValueAndMovesBothWays) {
+    WallClock system(false, 1000.0);
+    system.beginFrame(1016.0);
+    EXPECT_EQ(system.milliseconds(), 1016.0);
+
+    WallClock set(false, 1000.0, 5000.0); // reads 5000 at start, then runs with the system
+    set.beginFrame(1250.0);
+    EXPECT_EQ(set.milliseconds(), 5250.0);
+    set.move(86400000.0); // a day forward, at once and for every later frame
+    EXPECT_EQ(set.milliseconds(), 86405250.0);
+    set.beginFrame(1500.0);
+    EXPECT_EQ(set.milliseconds(), 86405500.0);
+
+    WallClock fixed(true, 0, 10000.0);
+    fixed.beginFrame(0);
+    fixed.move(-3600000.0); // back an hour: not before 1970
+    EXPECT_EQ(fixed.milliseconds(), 0.0);
+    fixed.move(WallClock::maxMilliseconds * 2); // nor past the year 9999
+    EXPECT_EQ(fixed.milliseconds(), WallClock::maxMilliseconds);
 }
 
 // Starts frames whenever the pacer allows, polling the clock every `pollMs`.

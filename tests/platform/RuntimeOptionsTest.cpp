@@ -26,6 +26,7 @@ TEST(RuntimeOptions, DefaultsWithoutArguments) {
     EXPECT_TRUE(o.screenshots.empty());
     EXPECT_TRUE(o.dataDir.empty());
     EXPECT_FALSE(o.log);
+    EXPECT_FALSE(o.wallClockMs.has_value());
 }
 
 TEST(RuntimeOptions, GoodCommandLines) {
@@ -62,6 +63,9 @@ TEST(RuntimeOptions, GoodCommandLines) {
              EXPECT_EQ(o.screenshots[1].frame, 0u);
              EXPECT_EQ(o.screenshots[1].path, "/tmp/b:c.png"); // only the first ':' splits
          }},
+        {{"--wall-clock", "1700000000000"},
+         [](const RuntimeOptions& o) { EXPECT_EQ(o.wallClockMs, 1700000000000ull); }},
+        {{"--wall-clock=0"}, [](const RuntimeOptions& o) { EXPECT_EQ(o.wallClockMs, 0u); }},
         {{"--input", "script.txt", "--data-dir", "/tmp/save"},
          [](const RuntimeOptions& o) {
              EXPECT_EQ(o.inputFile, "script.txt");
@@ -102,6 +106,10 @@ TEST(RuntimeOptions, BadCommandLinesExitWithTwoAndSayWhy) {
         {{"--screenshot", "90:/tmp/a.png", "--frames", "10"}, "would never be taken"},
         {{"--input="}, "--input expects a file name"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--wall-clock", "-5"}, "--wall-clock expects milliseconds since 1970"},
+        {{"--wall-clock", "1.5e12"}, "--wall-clock expects"},
+        {{"--wall-clock", "253402300800000"}, "--wall-clock expects"}, // past year 9999
+        {{"--wall-clock"}, "--wall-clock needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
@@ -117,8 +125,9 @@ TEST(RuntimeOptions, HelpListsEveryFlagAndExitsWithZero) {
     const auto result = parseRuntimeOptions(5, argv);
     EXPECT_EQ(result.outcome, Outcome::Help);
     EXPECT_EQ(result.exitCode(), 0);
-    for (const char* flag : {"--size", "--headless", "--seed", "--fixed-dt", "--frames", "--input",
-                             "--screenshot", "--data-dir", "--log", "--help"}) {
+    for (const char* flag :
+         {"--size", "--headless", "--seed", "--fixed-dt", "--frames", "--input", "--screenshot",
+          "--data-dir", "--log", "--help", "--wall-clock", "FRAME clock SECONDS"}) {
         EXPECT_NE(result.message.find(flag), std::string::npos) << flag;
     }
 }

@@ -1,0 +1,56 @@
+#include "e2e/ScriptedTaps.h"
+
+#include "e2e/ProgramRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+ScriptedTaps::ScriptedTaps(fs::path folder, std::string args)
+    : m_folder(std::move(folder)), m_args(std::move(args)) {}
+
+void ScriptedTaps::Tap(int frame, const std::string& point, int hold) {
+    m_script << frame << " down " << point << "\n" << frame + hold << " up " << point << "\n";
+}
+
+::testing::AssertionResult ScriptedTaps::TapButton(int frame, const std::string& name, int hold) {
+    if (m_points.count(name) == 0) {
+        const fs::path probe = m_folder / ("probe-" + std::to_string(++m_probes));
+        fs::remove_all(probe);
+        fs::create_directories(probe);
+        Write(probe / "script.txt");
+        const fs::path dump = probe / "dump.json";
+        const RunResult run = runProgram(
+            m_args + " --frames " + std::to_string(frame) + " --data-dir '" +
+                (probe / "data").string() + "' --input '" + (probe / "script.txt").string() +
+                "' --dump " + std::to_string(frame - 1) + ":'" + dump.string() + "'",
+            "/dev/null", probe / "stderr.txt");
+        if (run.exitCode != 0) {
+            return ::testing::AssertionFailure() << "probe run for " << name << ": " << run.err;
+        }
+        const auto state = nlohmann::json::parse(readText(dump), nullptr, false);
+        if (!state.is_object() || !state["buttons"].is_object()) {
+            return ::testing::AssertionFailure() << "probe dump for " << name << ": " << state;
+        }
+        for (const auto& [shown, at] : state["buttons"].items()) {
+            m_points[shown] =
+                std::to_string(at["x"].get<double>()) + " " + std::to_string(at["y"].get<double>());
+        }
+        if (m_points.count(name) == 0) {
+            return ::testing::AssertionFailure()
+                   << name << " is not shown at frame " << frame - 1 << ": " << state["buttons"];
+        }
+    }
+    Tap(frame, m_points[name], hold);
+    return ::testing::AssertionSuccess();
+}
+
+void ScriptedTaps::Write(const fs::path& path) const {
+    std::ofstream(path) << m_script.str();
+}
+
+} // namespace e2e

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace e2e {
+
+/// An input script built event by event, whose taps on stand-in screens go where the game
+/// says their buttons are: `tapButton` runs the script so far (on a fresh data folder, with
+/// the same flags) to the frame before the tap and reads the button's middle from the
+/// `buttons` field of the state dump. A layout once read is kept for later taps of that name.
+class ScriptedTaps {
+public:
+    /// `folder` holds the probe runs; `args` are the runs' own flags (seed, size, ...), without
+    /// --frames, --input, --dump and --data-dir.
+    ScriptedTaps(std::filesystem::path folder, std::string args);
+
+    /// A line as it is ("2100 key G").
+    void Line(const std::string& text) { m_script << text << "\n"; }
+    /// A touch down at the stage point "X Y" and up again `hold` frames later.
+    void Tap(int frame, const std::string& point, int hold = 1);
+    /// A tap on the named button ("scores.play"); fails when no such button is shown then.
+    ::testing::AssertionResult TapButton(int frame, const std::string& name, int hold = 1);
+
+    std::string Text() const { return m_script.str(); }
+    /// Writes the script to `path`.
+    void Write(const std::filesystem::path& path) const;
+
+private:
+    std::filesystem::path m_folder;
+    std::string m_args;
+    std::ostringstream m_script;
+    std::map<std::string, std::string> m_points;
+    int m_probes = 0;
+};
+
+} // namespace e2e
