@@ -242,7 +242,8 @@ public:
     void UpdateTopScore();
     void SetTopScore(int score) { m_topScore = score; }
     static int GetLocalGames() { return m_localGamesPlayed; }
-    static void IncLocalGames() { ++m_localGamesPlayed; }
+    /// Counts a finished local round; the count stops at int's largest value.
+    static void IncLocalGames();
 
     // Targets and difficulty.
     /// Asks for the next target; the frame makes it after the screens.
@@ -305,6 +306,8 @@ public:
     int GetCrystalsCount() const { return m_wallet.GetTotalCrystals(); }
     int GetSessionCoins() const { return m_wallet.GetSessionCoins(); }
     int GetVisibleCoins() const { return m_wallet.GetVisibleCoins(); }
+    /// What the HUD's coin counter shows: the wallet and the shown round coins, saturated.
+    int GetShownWallet() const { return m_wallet.GetShownWallet(); }
     int GetVisitorProfit(int type) const { return m_wallet.GetVisitorProfit(type); }
     void ResetSessionVisitorsProfits() { m_wallet.ResetSessionVisitorsProfits(); }
 
@@ -394,7 +397,7 @@ public:
     /// Local achievement flag 0 to 10; false outside.
     bool IsAchievementOpened(int index) const;
     static int GetOnlineGames() { return m_onlineGamesPlayed; }
-    static void IncOnlineGames() { ++m_onlineGamesPlayed; }
+    static void IncOnlineGames();
     /// The player's places as the server last reported them (−1 until then): rank position,
     /// battle-score position, battle score, single-player position.
     static void UpdateMyScoresPos(int rankPos, int pvpScorePos, int pvpScore, int localScorePos);

@@ -6,6 +6,7 @@
 #include "gameplay/Visitors/BaseVisitor.h"
 #include "gameplay/Visitors/FailVisitor.h"
 
+#include "gameplay/utils/Saturating.h"
 #include "platform/util/Random.h"
 
 namespace {
@@ -26,7 +27,7 @@ void ForVisitors(const std::vector<std::unique_ptr<BaseGameObject>>& objects, in
 
 int Game::ArrowCriticalHit() {
     EndTutorial();
-    ++m_criticalHitCounter;
+    SaturatedIncrement(m_criticalHitCounter);
     // The critical bonus joins the round coins without a pop-up of its own.
     IncCoins(Consts::COINS_FOR_CRIT_HIT, BaseVisitor::T_NONE);
     ForVisitors(m_objects, BaseVisitor::T_CRIT, [](BaseVisitor& v) { v.IncCounter(); });

@@ -9,6 +9,7 @@
 #include "gui/IngameGUI.h"
 #include "gui/MultiplayerGUI.h"
 
+#include "gameplay/utils/Saturating.h"
 #include "platform/services/Analytics.h"
 
 #include <algorithm>
@@ -87,10 +88,9 @@ void Game::End() {
     }
     ActivateFailVisitors();
     IncLocalGames();
-    m_wallet.JoinRoundCoins();
+    // The coins join the wallet before the scores screen opens; none is shown a second time.
+    m_wallet.EndLocalRound();
     CreateMenu(MENU_SCORES);
-    // The coins are in the wallet now; none is shown a second time.
-    m_wallet.ClearRoundCoins();
     m_canShoot = false;
     UpdateTopScore();
     SaveGame(true);
@@ -127,14 +127,14 @@ void Game::NewArrow() {
 
 void Game::IncScore() {
     EndTutorial();
-    ++m_score;
+    SaturatedIncrement(m_score);
 }
 
 void Game::ArrowHit() {
     // The window's time left is never negative, so every hit lengthens the chain; a timer
     // visitor counts only a follow-up hit, made while the window is still open.
     if (m_timerEventTimeLeft >= 0) {
-        ++m_timerHitCounter;
+        SaturatedIncrement(m_timerHitCounter);
     }
     const bool windowOpen = m_timerEventTimeLeft > 0;
     for (const auto& object : m_objects) {

@@ -15,8 +15,7 @@ int GameRoundHooks::GetCrystalsCount() const {
 }
 
 int GameRoundHooks::GetShownCoins() const {
-    const Game* game = Game::Self();
-    return game != nullptr ? game->GetTotalCoins() + game->GetVisibleCoins() : 0;
+    return Game::Self() != nullptr ? Game::Self()->GetShownWallet() : 0;
 }
 
 int GameRoundHooks::GetTimerHitCounter() const {

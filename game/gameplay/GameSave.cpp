@@ -15,6 +15,7 @@
 #include "network/Net.h"
 #include "sounds/SoundManager.h"
 
+#include "gameplay/utils/Saturating.h"
 #include "platform/storage/Storage.h"
 
 #include <cstdint>
@@ -121,7 +122,7 @@ void GameSave::SaveGame(Game& game, bool send) {
         Scaffold_Mobile::LogS("save kept locally; uploads wait for the online save");
     }
     if (upload) {
-        ++game.m_saveVersion;
+        SaturatedIncrement(game.m_saveVersion);
     }
     const SaveData d = Gather(game);
     save->Write(d);

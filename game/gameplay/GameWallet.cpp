@@ -3,6 +3,7 @@
 #include "Scaffold_Mobile.h"
 #include "gameplay/GameSave.h"
 #include "gameplay/OpenedList.h"
+#include "gameplay/utils/Saturating.h"
 #include "gui/IngameGUI.h"
 #include "gui/SelectCharacterGUI.h"
 
@@ -135,9 +136,17 @@ void Game::SetSaveVersion(std::uint32_t version) {
 
 std::uint32_t Game::GetCitySaveVersion(bool raise) {
     if (raise) {
-        ++m_citySaveVersion;
+        SaturatedIncrement(m_citySaveVersion);
     }
     return m_citySaveVersion;
+}
+
+void Game::IncLocalGames() {
+    SaturatedIncrement(m_localGamesPlayed);
+}
+
+void Game::IncOnlineGames() {
+    SaturatedIncrement(m_onlineGamesPlayed);
 }
 
 bool Game::IsAchievementOpened(int index) const {

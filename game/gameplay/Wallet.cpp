@@ -1,22 +1,11 @@
 #include "gameplay/Wallet.h"
 
+#include "gameplay/utils/Saturating.h"
+
 #include <cstdint>
 #include <limits>
 
 namespace {
-
-// Sums stay inside int: a wallet pinned at the limit is better than one that wraps
-// negative and can no longer pay for anything.
-int SaturatedSum(int a, int b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    if (sum > std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    if (sum < std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(sum);
-}
 
 bool Spend(int& balance, int price) {
     const std::int64_t left = static_cast<std::int64_t>(balance) - price;
@@ -62,15 +51,7 @@ void Wallet::ShowPendingCoins() {
 }
 
 void Wallet::EndLocalRound() {
-    JoinRoundCoins();
-    ClearRoundCoins();
-}
-
-void Wallet::JoinRoundCoins() {
     m_totalCoins = SaturatedSum(m_totalCoins, m_sessionCoins);
-}
-
-void Wallet::ClearRoundCoins() {
     m_sessionCoins = 0;
     m_visibleCoins = 0;
     m_currShotCoins = 0;
@@ -85,6 +66,12 @@ void Wallet::NewRound() {
 
 void Wallet::ResetSessionVisitorsProfits() {
     m_coinsFromVisitors.fill(0);
+}
+
+int Wallet::GetVisibleCoins() const {
+    // A double beyond int's range does not convert: the shown coins stop at the limit.
+    return m_visibleCoins >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                             : static_cast<int>(m_visibleCoins);
 }
 
 int Wallet::GetShownWallet() const {

@@ -29,11 +29,6 @@ public:
     /// A local round's end: the round coins join the wallet; round, shown and pending coins
     /// become 0, so coins credited earlier in the same frame are not shown twice.
     void EndLocalRound();
-    /// The first half of a round's end: the round coins join the wallet and stay readable
-    /// (the scores screen shows them) until `ClearRoundCoins`.
-    void JoinRoundCoins();
-    /// The second half: round, shown and pending coins become 0.
-    void ClearRoundCoins();
     /// A round start: round and shown coins, pending coins and every slot become 0; round
     /// coins no round end has moved are dropped.
     void NewRound();
@@ -43,8 +38,8 @@ public:
     int GetTotalCoins() const { return m_totalCoins; }
     int GetTotalCrystals() const { return m_totalCrystals; }
     int GetSessionCoins() const { return m_sessionCoins; }
-    /// The shown round coins, truncated.
-    int GetVisibleCoins() const { return static_cast<int>(m_visibleCoins); }
+    /// The shown round coins, truncated (at most int's largest value).
+    int GetVisibleCoins() const;
     double GetPendingCoins() const { return m_currShotCoins; }
     /// What the HUD's coin counter shows: wallet plus the shown round coins.
     int GetShownWallet() const;

@@ -9,6 +9,7 @@
 #include "gameplay/SeatGrid.h"
 #include "gui/Events/FreeTry.h"
 #include "gui/Events/PresentEvent.h"
+#include "gui/IngameGUI.h"
 #include "gui/MultiplayerGUI.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
@@ -24,6 +25,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -279,6 +281,42 @@ TEST_F(SaveGameTest, EveryStoredKeyIsRestored) {
     EXPECT_EQ(again.GetPlayerSkin(), 2);
     EXPECT_EQ(again.GetPetSkin(), 5);
     EXPECT_TRUE(QueuedSaves().empty());
+}
+
+TEST_F(SaveGameTest, CountsAndSumsAtTheirLimitsStayThereOnTheHudAndInTheSave) {
+    constexpr int top = std::numeric_limits<int>::max();
+    SaveData stored;
+    stored.m_totalCoins = top - 50;
+    stored.m_tutorialShown = true;
+    stored.m_tutorialExited = true;
+    stored.m_inTutorial = false;
+    stored.m_localGamesPlayed = top;
+    stored.m_onlineGamesPlayed = top;
+    stored.m_saveVersion = std::numeric_limits<std::uint32_t>::max();
+    Start();
+    {
+        LocalSave save(m_storage->open(LocalSave::SAVE_NAME));
+        save.Write(stored);
+        ASSERT_TRUE(save.Store());
+    }
+    ResetStatics();
+    Game& game = Start();
+    game.IncCoins(1000, 0);
+    game.Update(1.0 / 60); // shown at this frame's end, drawn by the next
+    game.Update(1.0 / 60);
+    ASSERT_NE(game.GetIngameGUI(), nullptr);
+    EXPECT_EQ(game.GetIngameGUI()->GetCoinsText()->text(), std::to_string(top))
+        << "the HUD's counter: wallet and shown coins";
+
+    game.End();
+    Game::IncOnlineGames();
+    EXPECT_EQ(game.GetTotalCoins(), top);
+    EXPECT_EQ(Game::GetLocalGames(), top);
+    EXPECT_EQ(Game::GetOnlineGames(), top);
+    const SaveData saved = GameSave::Gather(game);
+    EXPECT_EQ(saved.m_localGamesPlayed, top);
+    EXPECT_EQ(saved.m_saveVersion, std::numeric_limits<std::uint32_t>::max())
+        << "a version that wrapped to 0 would lose to every older save";
 }
 
 TEST_F(SaveGameTest, SendingSaveRaisesTheVersionByOneAndQueuesItsBytes) {

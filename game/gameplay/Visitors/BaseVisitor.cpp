@@ -11,6 +11,7 @@
 #include "gameplay/Visitors/RecordVisitor.h"
 #include "gameplay/Visitors/TimerVisitor.h"
 #include "gameplay/Visitors/VisitorLayout.h"
+#include "gameplay/utils/Saturating.h"
 
 #include "platform/assets/TextureStore.h"
 #include "platform/util/Random.h"
@@ -245,7 +246,7 @@ void BaseVisitor::ReplayClips() {
 }
 
 void BaseVisitor::IncCounter() {
-    ++m_counter;
+    SaturatedIncrement(m_counter);
 }
 
 void BaseVisitor::ResetCounter() {

@@ -1,6 +1,7 @@
 #include "gui/Events/FreeTry.h"
 
 #include "gameplay/Game.h"
+#include "gameplay/utils/Saturating.h"
 
 std::vector<int> FreeTry::m_ids;
 std::vector<int> FreeTry::m_petsIds;
@@ -39,7 +40,7 @@ void FreeTry::IncFreeTryPlays() {
     if (!m_inFreeTry) {
         return;
     }
-    ++m_freeTryPlays;
+    SaturatedIncrement(m_freeTryPlays);
     if (m_freeTryPlays > MAX_FREE_TRIES && Game::Self() != nullptr) {
         Game::Self()->ResetFreeTryVarsOnNextGame();
     }
