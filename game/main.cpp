@@ -39,9 +39,12 @@ fs::path defaultDataFolder() {
     return fs::current_path() / "fletchwyn-data";
 }
 
-// Takes `FLAG VALUE` (or `FLAG=VALUE`) out of the arguments; the runtime reads the rest.
+// Takes every `FLAG VALUE` (or `FLAG=VALUE`) out of the arguments, the last one counting as
+// with the runtime's own flags; the runtime reads the rest.
 bool takeValueFlag(std::vector<std::string>& args, const std::string& flag, std::string& value,
                    std::string& error) {
+    const std::string prefix = flag + "=";
+    std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == flag) {
@@ -49,18 +52,14 @@ bool takeValueFlag(std::vector<std::string>& args, const std::string& flag, std:
                 error = flag + " expects a value";
                 return false;
             }
-            value = args[i + 1];
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                       args.begin() + static_cast<std::ptrdiff_t>(i + 2));
-            return true;
-        }
-        const std::string prefix = flag + "=";
-        if (arg.rfind(prefix, 0) == 0) {
+            value = args[++i];
+        } else if (arg.rfind(prefix, 0) == 0) {
             value = arg.substr(prefix.size());
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
-            return true;
+        } else {
+            rest.push_back(arg);
         }
     }
+    args = std::move(rest);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -142,6 +143,13 @@ InputScript InputScript::parse(std::string_view text, std::string_view sourceNam
 }
 
 InputScript InputScript::load(const std::string& path, std::string& error) {
+    // A folder opens as a stream that reads as empty: say so rather than run no events. (A
+    // pipe is fine: `--input <(generate-script)` reads one.)
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, not an input script";
+        return {};
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = path + ": cannot open the input script";

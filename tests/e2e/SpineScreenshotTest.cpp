@@ -217,8 +217,10 @@ TEST(SpineScreenshot, MissingTextureFolderExitsWithOne) {
     const fs::path app = scratch() / "app-without-textures";
     e2e::copyAppFolder(app);
     fs::remove_all(app / "textures_pc");
+    // Given twice, the last --app-dir counts, as with every other flag.
     const RunResult run =
-        runProgram("--headless --fixed-dt --frames 30 --app-dir '" + app.string() + "'");
+        runProgram("--headless --fixed-dt --frames 30 --app-dir '" +
+                   std::string(FLETCHWYN_APP_DIR) + "' --app-dir='" + app.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find((app / "textures_pc").string()), std::string::npos) << run.err;
 }
@@ -236,6 +238,7 @@ TEST(SpineScreenshot, BadCommandLinesAndScriptsExitWithTwo) {
         {"--headless --app-dir", "--app-dir expects"},
         {"--headless --frames 3 --input '" + script.string() + "'", "bad.txt:3:"},
         {"--headless --frames 3 --input /nonexistent/input.txt", "/nonexistent/input.txt"},
+        {"--headless --frames 3 --input '" + scratch().string() + "'", "is a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

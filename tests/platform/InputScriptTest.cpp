@@ -107,9 +107,13 @@ TEST(InputScript, ClockLinesMoveBySignedSeconds) {
     EXPECT_DOUBLE_EQ(script.events()[2].seconds, 60);
 }
 
-TEST(InputScript, UnreadableFileIsAnErrorNamingIt) {
-    std::string error;
-    const InputScript script = InputScript::load("/nonexistent/folder/input.txt", error);
-    EXPECT_NE(error.find("/nonexistent/folder/input.txt"), std::string::npos) << error;
-    EXPECT_TRUE(script.events().empty());
+TEST(InputScript, UnreadableFileOrAFolderIsAnErrorNamingIt) {
+    const std::string folder = ::testing::TempDir();
+    for (const std::string& path : {std::string("/nonexistent/folder/input.txt"), folder}) {
+        SCOPED_TRACE(path);
+        std::string error;
+        const InputScript script = InputScript::load(path, error);
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_TRUE(script.events().empty());
+    }
 }
