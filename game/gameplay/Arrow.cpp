@@ -277,6 +277,11 @@ void Arrow::MakeFlightParticle(double dt) {
     }
 }
 
+bool Arrow::IsInFlight() const {
+    const b2Body* body = m_arrow != nullptr ? m_arrow->GetBody() : nullptr;
+    return m_flying && !m_dead && body != nullptr && body->IsAwake();
+}
+
 void Arrow::SitckTo(b2Body* body) {
     if (m_sticked || m_dead || m_destroyed || body == nullptr) {
         return;

@@ -48,6 +48,8 @@ public:
     bool IsStickedToGround() const { return m_stickedToGround; }
     bool IsSticked() const { return m_sticked; }
     bool IsFlying() const { return m_flying; }
+    /// Still moving through the air: neither stuck in anything nor come to rest.
+    bool IsInFlight() const;
     bool InHardShot() const { return m_inHardShot; }
     /// True when the owner id is the local player's online id now.
     bool FromLocalPlayer() const;

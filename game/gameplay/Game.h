@@ -216,7 +216,8 @@ public:
     void BuildingMode();
     /// Closes every open screen at once, in order of opening.
     void DestroyAllGUIs();
-    /// Marks arrows dead: the newest only, or all of them with `all` or in online play.
+    /// Marks arrows dead: the newest that is stuck or at rest (never one in flight), or all
+    /// of them with `all` or in online play.
     void DestroyAllArrows(bool all = false);
     void SetCanShoot(bool canShoot) { m_canShoot = canShoot; }
     /// At each shot of the local character: the HUD's coin gain starts again from 0.

@@ -107,11 +107,19 @@ bool Game::IsPlayerInAim() const {
 void Game::DestroyAllArrows(bool all) {
     const bool every = all || MultiplayerGUI::IsInOnlineGame();
     for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
-        if (auto* arrow = dynamic_cast<Arrow*>(it->get())) {
+        auto* arrow = dynamic_cast<Arrow*>(it->get());
+        if (arrow == nullptr) {
+            continue;
+        }
+        if (every) {
             arrow->SetDead();
-            if (!every) {
-                return;
-            }
+            continue;
+        }
+        // A new target takes the newest arrow that is done: one shot while the last target
+        // was still withdrawing is in the air, and must not vanish mid-flight.
+        if (!arrow->IsDead() && !arrow->IsInFlight()) {
+            arrow->SetDead();
+            return;
         }
     }
 }

@@ -8,9 +8,11 @@
 #include "gameplay/BaseSeat.h"
 #include "gameplay/SeatGrid.h"
 #include "gameplay/Visitors/BaseVisitor.h"
+
 #include "gui/BuildingGUI.h"
 #include "gui/MultiplayerGUI.h"
 #include "gui/ScoresGUI.h"
+#include <box2d/b2_body.h>
 
 namespace {
 
@@ -157,19 +159,29 @@ TEST_F(Round, BuildingModeStopsTheHitWindowAndLeavesNoCharacterOrVisitors) {
     }
 }
 
-TEST_F(Round, NewLocalTargetTakesOnlyTheNewestArrowWhereARoundStartTakesAll) {
+TEST_F(Round, NewLocalTargetTakesOnlyTheNewestArrowThatIsDoneWhereARoundStartTakesAll) {
     auto shoot = [] {
         return new Arrow(b2Vec2(5, 5), b2Vec2(0, 0), "hit1", "hit_critical1", "", "horse",
                          Scaffold_Mobile::GetPlayerId(), 0);
     };
-    Arrow* oldest = shoot();
-    Arrow* middle = shoot();
-    Arrow* newest = shoot();
+    auto rest = [](Arrow* arrow) {
+        arrow->GetBody()->SetAwake(false);
+        return arrow;
+    };
+    Arrow* oldest = rest(shoot());
+    Arrow* middle = rest(shoot());
+    Arrow* newest = shoot(); // shot while the hit target was still withdrawing
     ASSERT_EQ(game().GetLiveArrowCount(), 3);
+    EXPECT_TRUE(newest->IsInFlight());
+    EXPECT_FALSE(middle->IsInFlight());
 
     game().NewTarget();
-    EXPECT_TRUE(newest->IsDead());
-    EXPECT_FALSE(middle->IsDead());
+    EXPECT_FALSE(newest->IsDead()) << "an arrow in the air is never taken";
+    EXPECT_TRUE(middle->IsDead());
+    EXPECT_FALSE(oldest->IsDead());
+    rest(newest);
+    game().NewTarget();
+    EXPECT_TRUE(newest->IsDead()) << "at rest, it is the newest that is done";
     EXPECT_FALSE(oldest->IsDead());
 
     // In an online battle every new target clears the field.
