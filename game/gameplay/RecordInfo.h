@@ -15,6 +15,8 @@ public:
     void Destroy();
     bool IsDestroyed() const { return m_dead; }
     const platform::TextFieldPtr& GetText() const { return m_text; }
+    /// The plate picture (none without the texture folder).
+    const platform::ImagePtr& GetPlate() const { return m_img; }
 
 private:
     platform::ImagePtr m_img;

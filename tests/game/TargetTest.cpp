@@ -7,6 +7,7 @@
 #include "gameplay/FilterGroups.h"
 #include "gameplay/GameCamera.h"
 #include "gameplay/PhysObject.h"
+#include "gameplay/RecordInfo.h"
 #include "gameplay/RoundTargets.h"
 #include "gameplay/Target.h"
 
@@ -32,6 +33,32 @@ double HalfHeightPx(const PhysObject* body) {
 
 class TargetTest : public FieldWithContent {
 protected:
+    /// The middle of a picture's lowest opaque row, in the image's parent's units.
+    static float PointerTipX(const platform::Image& image) {
+        const platform::Picture& picture = *image.picture();
+        const auto& pixels = picture.page->pixels();
+        for (int y = picture.region.h - 1; y >= 0; --y) {
+            int sum = 0;
+            int count = 0;
+            for (int x = 0; x < picture.region.w; ++x) {
+                const std::size_t at =
+                    (static_cast<std::size_t>(picture.region.y + y) * picture.page->width() +
+                     static_cast<std::size_t>(picture.region.x + x)) *
+                    4;
+                if (pixels[at + 3] > 128) {
+                    sum += x;
+                    ++count;
+                }
+            }
+            if (count > 0) {
+                const float frameX = static_cast<float>(sum) / static_cast<float>(count) +
+                                     static_cast<float>(picture.frame.x);
+                return image.x() + frameX * image.scaleX();
+            }
+        }
+        return image.x();
+    }
+
     Target* Make(platform::Point goal, int mode = Target::M_NORMAL, double ring = 60,
                  double share = 0.5) {
         return new Target(goal, 0.97, mode, &m_hooks, ring, share);
@@ -183,6 +210,20 @@ TEST_F(TargetTest, RecordMarkerHangsOverTheTargetThatWouldEqualTheBest) {
     Arrive(*target);
     EXPECT_TRUE(target->GetRecordInfo()->visible());
     EXPECT_FLOAT_EQ(target->GetRecordInfo()->x(), target->GetCoreImage()->x() + 10);
+
+    // The plate's pointer (its lowest opaque pixels) is over the middle of the core it marks,
+    // whatever the target's size and core.
+    for (const auto& [ring, share] : {std::pair{40.0, 0.25}, {60.0, 0.5}, {80.0, 0.6}}) {
+        SCOPED_TRACE(testing::Message() << ring << " " << share);
+        Target* marked = Make({300, 200}, Target::M_NORMAL, ring, share);
+        Arrive(*marked);
+        const RecordInfo& marker = *marked->GetRecordInfo();
+        ASSERT_TRUE(marker.GetPlate());
+        const float tip = marker.x() + PointerTipX(*marker.GetPlate());
+        const platform::Image& core = *marked->GetCoreImage();
+        EXPECT_NEAR(tip, core.x() + core.width() / 2, 8.0f);
+        marked->HideRecordText();
+    }
 
     target->HideRecordText();
     EXPECT_TRUE(target->GetRecordInfo()->IsDestroyed());

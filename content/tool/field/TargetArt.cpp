@@ -90,10 +90,12 @@ void drawRope(cairo_t* cr, int w, int h) {
 void drawRecordMarker(cairo_t* cr, int w, int h) {
     const Colour body = Colour::hex(0x5B3FB0);
     const Colour trim = Colour::hex(0xFFC93C);
-    // The pointer below the ribbon, towards the target.
-    cairo_move_to(cr, w / 2.0 - 18, h - 26);
-    cairo_line_to(cr, w / 2.0, h - 3);
-    cairo_line_to(cr, w / 2.0 + 18, h - 26);
+    // The pointer below the ribbon, towards the target. The game hangs the plate 10 px right
+    // of the core's left edge, which puts the core's middle over the plate's left edge: the
+    // pointer hangs from there.
+    cairo_move_to(cr, 2, h - 30);
+    cairo_line_to(cr, 1, h - 2);
+    cairo_line_to(cr, 40, h - 30);
     cairo_close_path(cr);
     shapes::fillOutlined(cr, trim, trim.shade(0.7), 3);
     shapes::roundedRect(cr, 4, 4, w - 8, h - 28, 22);
