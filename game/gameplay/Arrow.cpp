@@ -265,9 +265,8 @@ void Arrow::MakeFlightParticle(double dt) {
         particle->SetSpeed(f(-0.5 * vx), f(0.1 * vy));
     } else {
         const bool fire = n == "dragon";
-        particle->Create(pos, fire ? "particle_fire" : "particle_snow",
-                         fire ? platform::BlendMode::Add : platform::BlendMode::Normal, 1.5, 20,
-                         nullptr, true);
+        particle->Create(pos, fire ? "particle_fire" : "particle_snow", platform::BlendMode::Normal,
+                         1.5, 20, nullptr, true);
         particle->SetAngle(f(random01() * std::numbers::pi));
         const double vx = random01();
         const double vy = random01();

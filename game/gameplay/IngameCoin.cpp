@@ -1,5 +1,7 @@
 #include "gameplay/IngameCoin.h"
 
+#include <algorithm>
+
 #include "gameplay/GameCamera.h"
 #include "gameplay/HitHooks.h"
 #include "gameplay/Root.h"
@@ -75,6 +77,8 @@ void IngameCoin::Update(double dt) {
     }
     if (m_dying) {
         m_life += dt;
+        // Fades out over its last bounce rather than vanishing mid-air.
+        m_img->setAlpha(static_cast<float>(std::max(0.0, 1 - m_life / DYING_TIME)));
         if (m_life > DYING_TIME) {
             SetDead();
         }

@@ -58,6 +58,7 @@ void Particle::SetScale(float s) {
 }
 
 void Particle::SetAlpha(float a) {
+    m_alpha = a;
     if (m_part) {
         m_part->setAlpha(a);
     }
@@ -90,7 +91,8 @@ void Particle::Update(double dt) {
             m_dead = true;
             m_part->setVisible(false);
         } else if (m_clip->loop() && m_life < 1) {
-            m_part->setAlpha(static_cast<float>(m_life > 0 ? m_life : 0));
+            // The fade takes the particle from the alpha it was given down to nothing.
+            m_part->setAlpha(m_alpha * static_cast<float>(m_life > 0 ? m_life : 0));
         }
     }
     m_part->setPosition(m_part->x() + m_speed.x, m_part->y() + m_speed.y);

@@ -34,6 +34,7 @@ public:
     /// Uniform scale, replacing the random one.
     void SetScale(float s);
     /// Opacity of the whole particle.
+    /// The particle's alpha; a looped clip's fade over its last second starts from it.
     void SetAlpha(float a);
     /// The frame clip, or none for a single picture.
     const platform::MovieClipPtr& GetClip() const { return m_clip; }
@@ -53,6 +54,7 @@ private:
     double m_life = 0;
     platform::Point m_speed;
     float m_rotateSpeed = 0;
+    float m_alpha = 1;
     double m_createAfter = 0;
     bool m_shown = false;
 };

@@ -128,3 +128,69 @@ TEST(ArrowShotScreenshot, CharacterAtFullAimThenTheArrowWithItsTrailInFlight) {
     // Left of the hint hand, which the first aim put away.
     EXPECT_EQ(flight.differing(idle, 200, 100, 600, 430), 0) << "nothing else in the sky";
 }
+
+namespace {
+
+// Pixels of the box [x0, x1) x [y0, y1) that `accept` takes.
+template <typename Accept>
+int countPixels(const e2e::Screenshot& shot, int x0, int y0, int x1, int y1, Accept accept) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            count +=
+                accept(shot.channel(x, y, 0), shot.channel(x, y, 1), shot.channel(x, y, 2)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(ArrowShotScreenshot, DragonsFireTrailReadsAsFireOnTheLightSky) {
+    const fs::path dir = scratch() / "dragon";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string flags = "--headless --fixed-dt --seed 1";
+    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+    e2e::ScriptedTaps taps(dir, flags);
+    taps.Tap(200, "700 200");
+    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
+    taps.Write(dir / "first.txt");
+    ASSERT_EQ(e2e::runProgram(flags + " --frames 240" + data + " --input '" +
+                                  (dir / "first.txt").string() + "'",
+                              "/dev/null", dir / "err.txt")
+                  .exitCode,
+              0);
+    // The Dragon (skin 14) opened and chosen in the save.
+    const fs::path saveFile = dir / "data" / "Fletchwyn_1.02.json";
+    nlohmann::json save = nlohmann::json::parse(readText(saveFile), nullptr, false);
+    ASSERT_TRUE(save.is_object());
+    save["values"]["openedChars"]["value"] = {0, 1, 14};
+    save["values"]["selectedCharacter"]["value"] = 14;
+    std::ofstream(saveFile) << save.dump();
+
+    // A shot once the preloader has left the field (frame 101).
+    std::ofstream(dir / "shot.txt") << "110 down 700 200\n135 up 700 200\n";
+    const e2e::RunResult run = e2e::runProgram(
+        flags + " --frames 151" + data + " --input '" + (dir / "shot.txt").string() +
+            "' --screenshot 150:'" + (dir / "fire.png").string() + "' --dump 150:'" +
+            (dir / "fire.json").string() + "'",
+        "/dev/null", dir / "err.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto state = nlohmann::json::parse(readText(dir / "fire.json"), nullptr, false);
+    ASSERT_EQ(state["character"], 14) << state;
+    ASSERT_EQ(state["arrows"], 1);
+
+    // Along the flight, between the bow and the arrow's head: flames in orange and red, not
+    // the white an additive blend makes of them over this sky.
+    const e2e::Screenshot shot(dir / "fire.png");
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    const int flames = countPixels(shot, 130, 300, 290, 390, [](int r, int g, int b) {
+        return r > 200 && g < 190 && b < 120;
+    });
+    const int white = countPixels(shot, 130, 300, 290, 390, [](int r, int g, int b) {
+        return r > 235 && g > 235 && b > 235;
+    });
+    EXPECT_GT(flames, 60);
+    EXPECT_LT(white, 15);
+}

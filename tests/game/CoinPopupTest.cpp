@@ -48,10 +48,16 @@ TEST_F(CoinPopupTest, CoinJumpsFallsBouncesAndGoes) {
     }
     EXPECT_GT(coin->GetImage()->y(), 430);
     EXPECT_FALSE(coin->IsDead());
+    // It fades out over the 0.2 s after the bounce, a little more every frame.
+    float alpha = coin->GetImage()->alpha();
+    EXPECT_LT(alpha, 1.0f);
     for (int i = 0; i < 13 && !coin->IsDead(); ++i) {
         coin->Update(kDt);
+        EXPECT_LT(coin->GetImage()->alpha(), alpha);
+        alpha = coin->GetImage()->alpha();
     }
     EXPECT_TRUE(coin->IsDead()) << "dead 0.2 s after the bounce";
+    EXPECT_LT(alpha, 0.1f) << "all but gone when it goes";
 }
 
 TEST_F(CoinPopupTest, ComboTextRisesForASecond) {

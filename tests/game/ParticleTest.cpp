@@ -92,6 +92,16 @@ TEST_F(ParticleTest, LoopedClipFadesOverTheLastSecondOfItsLife) {
     EXPECT_FLOAT_EQ(part->alpha(), 0.0f);
 }
 
+TEST_F(ParticleTest, LoopedClipFadesFromTheAlphaItWasGiven) {
+    Particle* p = Make("particle_snow", 1.5, 20, true);
+    p->SetAlpha(0.7f); // a falling snowflake
+    const auto part = p->GetPart();
+    Frames(30);
+    EXPECT_FLOAT_EQ(part->alpha(), 0.7f);
+    Frames(30); // half of the last second left: half of 0.7, never above it
+    EXPECT_NEAR(part->alpha(), 0.35f, 0.02f);
+}
+
 TEST_F(ParticleTest, DriftAndSpinArePerFrameWhateverTheFrameTime) {
     Particle* p = Make("particle_snail_slime", 10);
     p->SetSpeed(2, -1);
