@@ -14,6 +14,7 @@
 
 #include "platform/util/Random.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -90,7 +91,10 @@ Target::Target(platform::Point pos, double difficulty, int mode, TargetHooks* ho
         }
     }
 
-    m_baseY = -m_img2->height() - Scaffold_Mobile::GetYOffset() / 2;
+    // Out of sight above the field: on screens taller than 16:9 the stage shows yOffset more
+    // above it, so the start rises with it (a ring height clear of the visible top).
+    const double yOffset = Scaffold_Mobile::GetYOffset();
+    m_baseY = std::min(-m_img2->height() - yOffset / 2, -m_img2->height() - yOffset);
     m_currPos = {m_pos.x, static_cast<float>(m_baseY)};
     m_trace->target = this;
     RefreshTrace();
