@@ -135,14 +135,28 @@ TEST_F(ArrowFlightTest, ArrowFiftyPixelsPastTheTargetEndsTheRoundButFliesOn) {
 TEST_F(ArrowFlightTest, ShotStraightUpKeepsTheHardShotFlagAndFallsOnItsLine) {
     Arrow* arrow = Shoot(119, 402, b2Vec2(0, -2.528f));
     bool rose = false;
+    int risingFrames = 0;
+    int fallingFrames = 0;
     for (int i = 0; i < 400 && arrow->GetPosPx().y < 420; ++i) {
         Frames(1);
         rose = rose || arrow->GetPosPx().y < 0;
         EXPECT_NEAR(arrow->GetPosPx().x, 119, 0.5);
+        // Pointing along its flight: up while rising is a body angle of -90 degrees, down
+        // while falling +90 (the angle follows the velocity of the frame before).
+        const float vy = arrow->GetBody()->GetLinearVelocity().y;
+        const double angle = std::remainder(arrow->GetBody()->GetAngle(), 2 * std::numbers::pi);
+        if (vy < -1 && rose == false) {
+            ++risingFrames;
+            EXPECT_NEAR(angle, -std::numbers::pi / 2, 0.01) << "frame " << i;
+        } else if (vy > 1) {
+            ++fallingFrames;
+            EXPECT_NEAR(angle, std::numbers::pi / 2, 0.01) << "frame " << i;
+        }
     }
     EXPECT_TRUE(rose);
     EXPECT_TRUE(arrow->InHardShot());
-    // Pointing along its flight: up while rising is a body angle of -90 degrees.
+    EXPECT_GT(risingFrames, 5);
+    EXPECT_GT(fallingFrames, 5);
     EXPECT_GT(arrow->GetPosPx().y, 380);
 }
 
@@ -302,10 +316,19 @@ TEST_F(ArrowFlightTest, TrailAndFadeFollowTheShooter) {
     }
 
     // The opponent's arrow fades in over 0.2 s; its trail waits until it is 10 % visible.
+    // Beside it, the same shot of the local player, whose trail follows from the start.
     Arrow* theirs = Shoot(300, 100, b2Vec2(0.5f, 0), "horse", false);
+    Arrow* ours = Shoot(300, 300, b2Vec2(0.5f, 0), "horse");
     ASSERT_NE(theirs->GetArm(), nullptr);
     EXPECT_FLOAT_EQ(theirs->GetArm()->display()->alpha(), 0);
-    Frames(12);
+    const platform::Point theirStart = theirs->GetTrail()->Points().front();
+    const platform::Point ourStart = ours->GetTrail()->Points().front();
+    Frames(2); // 1/12 visible after the first frame: its position is not taken
+    EXPECT_GT(ours->GetTrail()->Points().front().x, ourStart.x + 1);
+    EXPECT_FLOAT_EQ(theirs->GetTrail()->Points().front().x, theirStart.x);
+    Frames(1); // 2/12 visible at the second: taken, and the next refresh follows it
+    EXPECT_GT(theirs->GetTrail()->Points().front().x, theirStart.x + 1);
+    Frames(9);
     EXPECT_FLOAT_EQ(theirs->GetArm()->display()->alpha(), 1);
 }
 

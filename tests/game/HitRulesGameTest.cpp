@@ -51,7 +51,7 @@ TEST_F(HitRulesGameTest, CoreHitsPayAndShowTheirCombo) {
     EXPECT_EQ(m_game->GetIngameGUI()->GetNewCoinsText()->text(), "+150")
         << "the critical bonus and the hit's coins show together";
 
-    // The withdrawn target asks for the next one, which comes down smaller.
+    // The withdrawn target asks for the next one, drawn from a smaller size factor.
     Target* second = nullptr;
     for (int i = 0; i < 300 && second == nullptr; ++i) {
         Frames(1);
@@ -61,7 +61,12 @@ TEST_F(HitRulesGameTest, CoreHitsPayAndShowTheirCombo) {
         }
     }
     ASSERT_NE(second, nullptr);
-    EXPECT_NEAR(m_game->GetDifficultySize(), 0.94, 1e-9);
+    const double factor = m_game->GetDifficultySize();
+    EXPECT_NEAR(factor, 0.94, 1e-9);
+    // Its ring is drawn within that factor's range, and its picture at the ring's height.
+    EXPECT_GE(second->GetRingHeight(), 40 + 40 * factor);
+    EXPECT_LE(second->GetRingHeight(), 80);
+    EXPECT_NEAR(second->GetRingImage()->height(), second->GetRingHeight(), 0.01);
     ShootAtCore(*second);
     Frames(3);
     EXPECT_EQ(m_game->GetSessionCoins(), 300);

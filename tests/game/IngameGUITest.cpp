@@ -1,5 +1,6 @@
 #include "FakeRoundHooks.h"
 #include "FieldWithContent.h"
+#include "PlayerTestField.h"
 
 #include "gui/IngameGUI.h"
 
@@ -181,9 +182,6 @@ TEST_F(IngameGUITest, ButtonsShowOutsideTheTutorialAndAct) {
     m_hooks.inTutorial = true;
     auto tutorialHud = std::make_unique<IngameGUI>(m_hooks);
     EXPECT_FALSE(tutorialHud->GetBuildingB()->visible());
-    if (tutorialHud->GetHandArm()) {
-        EXPECT_TRUE(tutorialHud->GetHandArm()->display()->visible());
-    }
     tutorialHud->Destroy();
 
     ASSERT_TRUE(m_hud->GetChangePetSkin()->visible());
@@ -223,6 +221,20 @@ TEST_F(IngameGUITest, LentCrystalCounterStaysVisibleAndComesBackOnce) {
     m_hud->IncCoinsAnimation(10);
     m_hud->Update(kDt);
     EXPECT_EQ(m_hud->GetContainer().numChildren(), 0) << "after Destroy nothing changes";
+}
+
+// The hint hand is a skeleton: on the whole application, whose factories have loaded.
+using IngameGUIOnTheApplication = PlayerTestField;
+
+TEST_F(IngameGUIOnTheApplication, TutorialShowsTheHintHandAndNoButtons) {
+    FakeRoundHooks hooks;
+    hooks.inTutorial = true;
+    auto hud = std::make_unique<IngameGUI>(hooks);
+    ASSERT_NE(hud->GetHandArm(), nullptr);
+    EXPECT_TRUE(hud->GetHandArm()->display()->visible());
+    EXPECT_FALSE(hud->GetBuildingB()->visible());
+    EXPECT_FALSE(hud->GetChangeSkin()->visible());
+    hud->Destroy();
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include "PlayerTestField.h"
 
-#include "gameplay/Players/CharacterRoster.h"
 #include "gameplay/Players/Hellthing.h"
 #include "gameplay/Players/Pingvin.h"
 
@@ -32,32 +31,63 @@ protected:
 
 } // namespace
 
+TEST_F(RosterTest, CharactersCarryTheirRowsOfTheCharacterTable) {
+    // A few rows of the game's character table, written out here rather than read from the
+    // roster the classes are built from.
+    struct Row {
+        int id;
+        const char* skeleton;
+        const char* textKey;
+        double headFactor;
+        double pivotX;
+        double pivotY;
+    };
+    const Row rows[] = {
+        {0, "random_char", "random_char", 0.5, 37, 109},
+        {1, "horse", "horse", 0, 54, 113},
+        {5, "admiral", "donmare", 0, 114, 106},
+        {8, "zombie", "zombie", 0.3, 45, 123},
+        {9, "witch", "witch", 0, 64, 121},
+        {14, "dragon", "dragon", 0.5, 82, 110},
+        {24, "pingvin", "pingvin", 0, 104, 86},
+        {30, "archer", "archer", 0.5, 74, 112},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        auto player = BasePlayer::CreatePlayer(row.id);
+        EXPECT_EQ(player->GetArmatureName(), row.skeleton);
+        EXPECT_EQ(player->GetInappId(), row.textKey);
+        EXPECT_DOUBLE_EQ(player->GetHeadRotationMultipler(), row.headFactor);
+        EXPECT_DOUBLE_EQ(player->GetStaticPivotX(), row.pivotX);
+        EXPECT_DOUBLE_EQ(player->GetStaticPivotY(), row.pivotY);
+        auto still = player->getStaticClip();
+        ASSERT_NE(still, nullptr);
+        EXPECT_FLOAT_EQ(still->pivotX(), static_cast<float>(row.pivotX * 2));
+        EXPECT_FLOAT_EQ(still->pivotY(), static_cast<float>(row.pivotY * 2 + 80));
+    }
+}
+
 TEST_F(RosterTest, EveryIdBuildsItsCharacterFromTheContent) {
     std::set<std::string> keys;
     for (int id = 0; id < BasePlayer::TOTAL_SKINS; ++id) {
         SCOPED_TRACE(id);
         auto player = BasePlayer::CreatePlayer(id);
-        const CharacterInfo& row = CharacterRoster::Get(id);
-        EXPECT_EQ(player->GetArmatureName(), row.armatureName);
-        EXPECT_EQ(player->GetInappId(), row.inappId);
+        const std::string skeleton = player->GetArmatureName();
         EXPECT_NE(player->GetInappId(), BasePlayer::NO_INAPP_ID);
         keys.insert(player->GetInappId());
 
-        // Menu use: a skeleton and a still picture, nothing placed.
+        // Menu use: a skeleton and a still picture of its own name, nothing placed.
         EXPECT_NE(player->CreateArmature(), nullptr);
         auto still = player->getStaticClip();
         ASSERT_NE(still, nullptr);
-        EXPECT_EQ(still->picture()->name.rfind(row.armatureName.data(), 0), 0u);
-        EXPECT_FLOAT_EQ(still->pivotX(), static_cast<float>(row.staticPivotX * 2));
-        EXPECT_FLOAT_EQ(still->pivotY(), static_cast<float>(row.staticPivotY * 2 + 80));
+        EXPECT_EQ(still->picture()->name.rfind(skeleton, 0), 0u);
 
         // Field use: bones found and the arrow skeleton of its name exists.
         BasePlayer& placed = Place(id);
         ASSERT_NE(placed.GetArmature(), nullptr);
         EXPECT_NE(placed.GetArmature()->getBone("front_hand"), nullptr);
         EXPECT_NE(placed.GetHeadAnimArmature(), nullptr);
-        EXPECT_TRUE(Scaffold_Mobile::Factory()->hasSkeleton(row.armatureName.data() +
-                                                            std::string("_arrow")));
+        EXPECT_TRUE(Scaffold_Mobile::Factory()->hasSkeleton(skeleton + "_arrow"));
     }
     EXPECT_EQ(keys.size(), 31u); // no two characters share a text key
 }
