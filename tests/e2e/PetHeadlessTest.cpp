@@ -6,6 +6,7 @@
 
 #include "e2e/ProgramRun.h"
 #include "e2e/Screenshot.h"
+#include "e2e/ScriptedTaps.h"
 
 #include <nlohmann/json.hpp>
 
@@ -95,9 +96,11 @@ TEST(PetHeadless, StoredPetWalksUnderTheTargetLeavesForBuildingAndComesBackNew) 
     const fs::path script = dir / "walk.txt";
     // One shot straight up that falls back as a miss, the scores screen's building button,
     // then the building screen's button back to a round.
-    std::ofstream(script) << "300 down 700 200\n370 up 700 200\n"
-                             "600 down 740 378\n601 up 740 378\n"
-                             "700 down 480 378\n701 up 480 378\n";
+    e2e::ScriptedTaps taps(dir / "walk-probes", "--headless --fixed-dt --seed 2", data);
+    taps.Tap(300, "700 200", 70);
+    ASSERT_TRUE(taps.TapButton(600, "scores.building"));
+    ASSERT_TRUE(taps.TapButton(700, "building.exit"));
+    taps.Write(script);
     const fs::path walked = dir / "walked.json";
     const fs::path building = dir / "building.json";
     const fs::path again = dir / "again.json";

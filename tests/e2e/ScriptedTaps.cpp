@@ -10,8 +10,8 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
-ScriptedTaps::ScriptedTaps(fs::path folder, std::string args)
-    : m_folder(std::move(folder)), m_args(std::move(args)) {}
+ScriptedTaps::ScriptedTaps(fs::path folder, std::string args, fs::path startData)
+    : m_folder(std::move(folder)), m_args(std::move(args)), m_startData(std::move(startData)) {}
 
 void ScriptedTaps::Tap(int frame, const std::string& point, int hold) {
     m_script << frame << " down " << point << "\n" << frame + hold << " up " << point << "\n";
@@ -22,6 +22,9 @@ void ScriptedTaps::Tap(int frame, const std::string& point, int hold) {
         const fs::path probe = m_folder / ("probe-" + std::to_string(++m_probes));
         fs::remove_all(probe);
         fs::create_directories(probe);
+        if (!m_startData.empty()) {
+            fs::copy(m_startData, probe / "data", fs::copy_options::recursive);
+        }
         Write(probe / "script.txt");
         const fs::path dump = probe / "dump.json";
         const RunResult run = runProgram(
@@ -32,7 +35,7 @@ void ScriptedTaps::Tap(int frame, const std::string& point, int hold) {
         if (run.exitCode != 0) {
             return ::testing::AssertionFailure() << "probe run for " << name << ": " << run.err;
         }
-        const auto state = nlohmann::json::parse(readText(dump), nullptr, false);
+        const nlohmann::json state = readJson(dump);
         if (!state.is_object() || !state["buttons"].is_object()) {
             return ::testing::AssertionFailure() << "probe dump for " << name << ": " << state;
         }

@@ -16,8 +16,10 @@ namespace e2e {
 class ScriptedTaps {
 public:
     /// `folder` holds the probe runs; `args` are the runs' own flags (seed, size, ...), without
-    /// --frames, --input, --dump and --data-dir.
-    ScriptedTaps(std::filesystem::path folder, std::string args);
+    /// --frames, --input, --dump and --data-dir. Each probe starts on a copy of `startData`, the
+    /// data folder the real run starts from (none: a first run's empty one).
+    ScriptedTaps(std::filesystem::path folder, std::string args,
+                 std::filesystem::path startData = {});
 
     /// A line as it is ("2100 key G").
     void Line(const std::string& text) { m_script << text << "\n"; }
@@ -33,6 +35,7 @@ public:
 private:
     std::filesystem::path m_folder;
     std::string m_args;
+    std::filesystem::path m_startData;
     std::ostringstream m_script;
     std::map<std::string, std::string> m_points;
     int m_probes = 0;
