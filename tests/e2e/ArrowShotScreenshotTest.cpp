@@ -152,15 +152,7 @@ TEST(ArrowShotScreenshot, DragonsFireTrailReadsAsFireOnTheLightSky) {
     fs::create_directories(dir);
     const std::string flags = "--headless --fixed-dt --seed 1";
     const std::string data = " --data-dir '" + (dir / "data").string() + "'";
-    e2e::ScriptedTaps taps(dir, flags);
-    taps.Tap(200, "700 200");
-    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-    taps.Write(dir / "first.txt");
-    ASSERT_EQ(e2e::runProgram(flags + " --frames 240" + data + " --input '" +
-                                  (dir / "first.txt").string() + "'",
-                              "/dev/null", dir / "err.txt")
-                  .exitCode,
-              0);
+    ASSERT_TRUE(e2e::LeaveTutorial(dir, flags, dir / "data"));
     // The Dragon (skin 14) opened and chosen in the save.
     const fs::path saveFile = dir / "data" / "Fletchwyn_1.02.json";
     nlohmann::json save = nlohmann::json::parse(readText(saveFile), nullptr, false);

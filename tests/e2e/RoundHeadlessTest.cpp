@@ -119,17 +119,7 @@ TEST(RoundHeadless, ShotWhileTheHitTargetWithdrawsIsNotTakenByTheNextTarget) {
     fs::create_directories(dir);
     const std::string flags = "--headless --fixed-dt --seed 1";
     const std::string data = " --data-dir '" + (dir / "data").string() + "'";
-    {
-        // A first run leaves the how-to-play screen behind.
-        e2e::ScriptedTaps taps(dir, flags);
-        taps.Tap(200, kField);
-        ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-        taps.Write(dir / "first.txt");
-        ASSERT_EQ(runProgram(flags + " --frames 300" + data + " --input '" +
-                             (dir / "first.txt").string() + "'")
-                      .exitCode,
-                  0);
-    }
+    ASSERT_TRUE(e2e::LeaveTutorial(dir, flags, dir / "data"));
     // Seven hits; the eighth shot leaves the bow 12 frames after the seventh hit's target began
     // to withdraw, and is in the air when the next target is made 7 frames later. The first
     // touch comes after the preloader has left the field (frame 101).

@@ -56,4 +56,22 @@ void ScriptedTaps::Write(const fs::path& path) const {
     std::ofstream(path) << m_script.str();
 }
 
+::testing::AssertionResult LeaveTutorial(const fs::path& folder, const std::string& args,
+                                         const fs::path& data) {
+    ScriptedTaps taps(folder, args);
+    taps.Tap(200, "700 200");
+    if (auto found = taps.TapButton(230, "tutorial.play"); !found) {
+        return found;
+    }
+    taps.Write(folder / "leave-tutorial.txt");
+    const RunResult run =
+        runProgram(args + " --frames 300 --data-dir '" + data.string() + "' --input '" +
+                       (folder / "leave-tutorial.txt").string() + "'",
+                   "/dev/null", folder / "leave-tutorial-stderr.txt");
+    if (run.exitCode != 0) {
+        return ::testing::AssertionFailure() << "leaving the tutorial: " << run.err;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace e2e

@@ -41,4 +41,11 @@ private:
     int m_probes = 0;
 };
 
+/// Runs the program once (with `args`, probes in `folder`) on the new data folder `data`: the
+/// first touch opens the how-to-play screen and its play button closes it, so that `data`
+/// then holds the save of a player past the tutorial.
+::testing::AssertionResult LeaveTutorial(const std::filesystem::path& folder,
+                                         const std::string& args,
+                                         const std::filesystem::path& data);
+
 } // namespace e2e
