@@ -67,6 +67,10 @@ bool TakesTouches(const platform::DisplayObject& object) {
 
 // Every named button shown on a shown screen: its middle in stage units.
 nlohmann::json Buttons(const Game& game) {
+    // In the first frames of the field the preloader still covers the stage: nothing under it
+    // is there to be tapped yet.
+    const Scaffold_Mobile* application = Scaffold_Mobile::Instance();
+    const bool covered = application != nullptr && application->IsPreloaderShown();
     nlohmann::json buttons = nlohmann::json::object();
     for (const auto& screen : game.GetGUIs()) {
         if (!ShownOnStage(screen->GetContainer())) {
@@ -80,7 +84,7 @@ nlohmann::json Buttons(const Game& game) {
             const platform::Rect box = button->bounds(nullptr);
             buttons[named.name] = {{"x", box.x + box.w / 2},
                                    {"y", box.y + box.h / 2},
-                                   {"enabled", TakesTouches(*button)}};
+                                   {"enabled", !covered && TakesTouches(*button)}};
         }
     }
     return buttons;

@@ -3,9 +3,13 @@
 
 #include "ScaffoldTestSupport.h"
 
+#include "GameStateDump.h"
 #include "gameplay/Game.h"
 #include "gameplay/GameCamera.h"
+#include "gameplay/LocalSave.h"
 #include "gameplay/Root.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -160,4 +164,33 @@ TEST_F(ScaffoldTest, NothingAdvancesWhileInactive) {
     m_host->Activate();
     m_host->Frame();
     EXPECT_GT(Game::GetLocalWorkTime(), worked);
+}
+
+TEST_F(ScaffoldTest, StateDumpListsTheHudButtonsDisabledWhileThePreloaderCoversThem) {
+    {
+        // A player past the tutorial: the HUD shows its buttons at a round's start.
+        SaveData past;
+        past.m_tutorialShown = true;
+        past.m_tutorialExited = true;
+        past.m_inTutorial = false;
+        LocalSave save(m_storage->open(LocalSave::SAVE_NAME));
+        save.Write(past);
+        save.WriteVisits(1);
+        ASSERT_TRUE(save.Store());
+    }
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return m_app->IsGameCreated() && Game::Self() != nullptr; }));
+    auto buttonsNow = [] {
+        return nlohmann::json::parse(GameStateDump::ToJson(Game::Self()))["buttons"];
+    };
+    ASSERT_TRUE(m_app->IsPreloaderShown());
+    const nlohmann::json covered = buttonsNow();
+    ASSERT_TRUE(covered.contains("hud.online")) << covered;
+    for (const auto& [name, button] : covered.items()) {
+        EXPECT_EQ(button["enabled"], false) << name;
+    }
+    RunToField();
+    const nlohmann::json shown = buttonsNow();
+    EXPECT_EQ(shown["hud.online"]["enabled"], true) << shown;
+    EXPECT_FLOAT_EQ(shown["hud.online"]["y"].get<float>(), covered["hud.online"]["y"].get<float>());
 }
