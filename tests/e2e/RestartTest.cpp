@@ -7,6 +7,7 @@
 #include "e2e/ScriptedTaps.h"
 #include "game/ScaffoldTestSupport.h"
 
+#include "GameStateDump.h"
 #include "gameplay/Game.h"
 
 #include "platform/display/TouchEvent.h"
@@ -128,6 +129,13 @@ protected:
         m_host->stage().queueStageTouch(platform::TouchPhase::Ended, x, y, 1);
         m_host->Frame();
     }
+    /// Taps the middle of a shown button, found by name in the state dump's `buttons`.
+    void TapButton(const std::string& name) {
+        const nlohmann::json buttons =
+            nlohmann::json::parse(GameStateDump::ToJson(Game::Self()))["buttons"];
+        ASSERT_TRUE(buttons.contains(name)) << buttons;
+        Tap(buttons[name]["x"].get<float>(), buttons[name]["y"].get<float>());
+    }
     /// A new process: fresh storage objects read from the same folder.
     void Restart() {
         m_app.reset();
@@ -148,7 +156,7 @@ TEST_F(RestartInProcess, ChosenCharacterAndBestScoreComeBack) {
     game->SaveGame(false);
     game->GameMode_(Game::LOCAL_PLAY);
     Tap(700, 200); // the first touch ever opens the how-to-play screen
-    Tap(480, 378); // its play button
+    TapButton("tutorial.play");
     ASSERT_TRUE(game->GetTutorialExited());
     // Two targets hit, as the contact rules count them, then a shot straight up misses.
     game->IncScore();

@@ -4,6 +4,7 @@
 
 #include "e2e/ProgramRun.h"
 #include "e2e/Screenshot.h"
+#include "e2e/ScriptedTaps.h"
 #include "support/JpegFacts.h"
 
 #include <gtest/gtest.h>
@@ -54,21 +55,29 @@ ShareRun playAndShare(const std::string& name, const std::string& flags,
         std::ofstream(run.data / "Fletchwyn_services.json") << servicesFile;
     }
     const fs::path script = dir / "script.txt";
-    {
-        std::ofstream out(script);
-        out << "# the first touch opens the how-to-play screen; its play button closes it\n"
-            << "110 down 700 200\n111 up 700 200\n115 down 480 378\n116 up 480 378\n"
-            << "# a shot at the lowest elevation lands in the ground: the round ends\n"
-            << "120 down 700 200\n121 up 700 200\n"
-            << "# the scores screen's share, its building button, the building screen's share\n"
-            << "160 down 220 378\n161 up 220 378\n"
-            << "170 down 740 378\n171 up 740 378\n"
-            << "180 down 740 378\n181 up 740 378\n";
+    const std::string runFlags = "--headless --fixed-dt --seed 1 " + flags;
+    // The stand-in screens' buttons are tapped where the state dump says they are.
+    e2e::ScriptedTaps taps(dir / "probes", runFlags, run.data);
+    taps.Line("# the first touch opens the how-to-play screen; its play button closes it");
+    taps.Tap(110, "700 200");
+    ::testing::AssertionResult found = taps.TapButton(115, "tutorial.play");
+    taps.Line("# a shot at the lowest elevation lands in the ground: the round ends");
+    taps.Tap(120, "700 200");
+    taps.Line("# the scores screen's share, its building button, the building screen's share");
+    for (const auto& [frame, button] :
+         {std::pair{160, "scores.share"}, {170, "scores.building"}, {180, "building.share"}}) {
+        if (found) {
+            found = taps.TapButton(frame, button);
+        }
     }
-    run.result =
-        e2e::runProgram("--headless --fixed-dt --seed 1 --frames 190 " + flags + " --data-dir '" +
-                            run.data.string() + "' --input '" + script.string() + "'",
-                        "/dev/null", dir / "stderr.txt");
+    if (!found) {
+        run.result.err = found.message();
+        return run;
+    }
+    taps.Write(script);
+    run.result = e2e::runProgram(runFlags + " --frames 190 --data-dir '" + run.data.string() +
+                                     "' --input '" + script.string() + "'",
+                                 "/dev/null", dir / "stderr.txt");
     return run;
 }
 
