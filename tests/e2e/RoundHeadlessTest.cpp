@@ -113,47 +113,6 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     EXPECT_EQ(atEnd["coins"], 15 * 200000);
 }
 
-TEST(RoundHeadless, ShotWhileTheHitTargetWithdrawsIsNotTakenByTheNextTarget) {
-    const fs::path dir = scratch() / "second-shot";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string flags = "--headless --fixed-dt --seed 1";
-    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
-    ASSERT_TRUE(e2e::LeaveTutorial(dir, flags, dir / "data"));
-    // Seven hits; the eighth shot leaves the bow 12 frames after the seventh hit's target began
-    // to withdraw, and is in the air when the next target is made 7 frames later. The first
-    // touch comes after the preloader has left the field (frame 101).
-    const int start = 110;
-    std::ofstream script(dir / "shots.txt");
-    for (const auto& [down, up] : {std::pair{0, 25},
-                                   {150, 178},
-                                   {300, 329},
-                                   {450, 476},
-                                   {600, 629},
-                                   {750, 777},
-                                   {900, 931},
-                                   {986, 998}}) {
-        script << start + down << " down " << kField << "\n"
-               << start + up << " up " << kField << "\n";
-    }
-    script.close();
-    const int newTarget = start + 1005;
-    const fs::path before = dir / "before.json";
-    const fs::path after = dir / "after.json";
-    const RunResult run =
-        runProgram(flags + " --frames " + std::to_string(newTarget + 6) + data + " --input '" +
-                   (dir / "shots.txt").string() + "' --dump " + std::to_string(newTarget - 1) +
-                   ":'" + before.string() + "' --dump " + std::to_string(newTarget + 5) + ":'" +
-                   after.string() + "'");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const nlohmann::json atLastHit = e2e::readJson(before);
-    ASSERT_EQ(atLastHit["score"], 7) << atLastHit.dump();
-    EXPECT_EQ(atLastHit["arrows"], 2) << "the seventh, stuck in its target, and the eighth";
-    const nlohmann::json inFlight = e2e::readJson(after);
-    EXPECT_EQ(inFlight["arrows"], 1) << "the eighth flies on: " << inFlight.dump();
-    EXPECT_EQ(inFlight["targets"], 1);
-}
-
 TEST(RoundHeadless, MalformedDumpRequestIsABadCommandLine) {
     for (const char* bad : {"--dump", "--dump 12", "--dump x:file", "--dump=:file"}) {
         EXPECT_EQ(runProgram(std::string("--headless --frames 1 ") + bad).exitCode, 2) << bad;

@@ -75,6 +75,32 @@ TEST_F(HitRulesGameTest, CoreHitsPayAndShowTheirCombo) {
     EXPECT_FALSE(m_game->GetInEndGame());
 }
 
+TEST_F(HitRulesGameTest, ShotWhileTheHitTargetWithdrawsFliesOnWhenTheNextTargetComes) {
+    m_game->SetTutorialShown();
+    Target& first = HangingTarget();
+    Arrow* hit = ShootAtCore(first);
+    for (int i = 0; i < 60 && !first.IsWithdrawing(); ++i) {
+        Frames(1);
+    }
+    ASSERT_TRUE(first.IsWithdrawing());
+    ASSERT_TRUE(hit->IsSticked());
+    // The next shot, high up into the sky while the hit target is still on its way out.
+    Arrow* next = new Arrow(b2Vec2(120 / kP30, 400 / kP30), b2Vec2(0.3f, -2.2f), "", "", "",
+                            "plain", Scaffold_Mobile::GetPlayerId(), -60);
+    Target* second = nullptr;
+    for (int i = 0; i < 300 && second == nullptr; ++i) {
+        Frames(1);
+        if (m_game->GetCurrTarget() != &first && m_game->GetCurrTarget() != nullptr) {
+            second = m_game->GetCurrTarget();
+        }
+    }
+    ASSERT_NE(second, nullptr) << "the withdrawn target asks for the next";
+    ASSERT_TRUE(next->IsInFlight()) << "still in the air when the next target is made";
+    Frames(1); // the pass that drops what the new target took
+    EXPECT_FALSE(next->IsDead()) << "the shot in the air is not taken";
+    EXPECT_TRUE(next->IsInFlight());
+}
+
 TEST_F(HitRulesGameTest, GroundFirstEndsTheRoundAndOpensTheScores) {
     m_game->SetTutorialShown();
     HangingTarget();
