@@ -10,6 +10,7 @@
 #include "gameplay/Players/BasePlayer.h"
 #include "gameplay/Target.h"
 #include "gui/BaseGUI.h"
+#include "gui/ScoresGUI.h"
 
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
@@ -172,10 +173,10 @@ std::string GameStateDump::ToJson(const Game* game) {
     nlohmann::json state;
     state["wallClock"] = Scaffold_Mobile::GetWallTime();
     if (game == nullptr) {
-        for (const char* key :
-             {"mode", "score", "bestScore", "roundCoins", "coins", "crystals", "screens",
-              "screensVisible", "character", "pet", "arrows", "targets", "shootingAllowed", "inAim",
-              "buttons", "target", "aim"}) {
+        for (const char* key : {"mode",     "score",   "bestScore",       "roundCoins",   "coins",
+                                "crystals", "screens", "screensVisible",  "character",    "pet",
+                                "arrows",   "targets", "shootingAllowed", "inAim",        "buttons",
+                                "target",   "aim",     "strips",          "oldBestScore", "time"}) {
             state[key] = nullptr;
         }
         AddPetStateFields(state, nullptr);
@@ -211,5 +212,16 @@ std::string GameStateDump::ToJson(const Game* game) {
     AddPetStateFields(state, game);
     StadiumDump::AddTo(state, game);
     NetStateDump::Add(state);
+    // The scores screen's strips in their order; empty without the screen.
+    nlohmann::json strips = nlohmann::json::array();
+    if (const ScoresGUI* scores = game->GetScoresGUI()) {
+        for (const BaseEventPtr& strip : scores->GetEvents()) {
+            strips.push_back(
+                {{"kind", BaseEvent::KindName(strip->GetKind())}, {"text", strip->GetText()}});
+        }
+    }
+    state["strips"] = std::move(strips);
+    state["oldBestScore"] = Game::GetOldTopScore();
+    state["time"] = Scaffold_Mobile::GetTime();
     return state.dump();
 }

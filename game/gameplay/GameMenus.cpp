@@ -3,6 +3,7 @@
 #include "Scaffold_Mobile.h"
 #include "gameplay/GameRoundHooks.h"
 #include "gui/BuildingGUI.h"
+#include "gui/GreatScoreGUI.h"
 #include "gui/HighscoresGUI.h"
 #include "gui/IngameGUI.h"
 #include "gui/LoginGUI.h"
@@ -66,7 +67,7 @@ BaseGUI* Game::CreateMenu(int id, int arg) {
         screen = std::make_unique<PlaceholderGUI>("credits", "Credits");
         break;
     case MENU_GREAT_SCORE:
-        screen = std::make_unique<PlaceholderGUI>("great_score", "Great score!");
+        screen = std::make_unique<GreatScoreGUI>();
         break;
     case MENU_PRESENT_NOTIFICATION:
         screen = std::make_unique<PlaceholderGUI>("present_reminders", "Present reminders");

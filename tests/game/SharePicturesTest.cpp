@@ -47,9 +47,11 @@ protected:
         RunToField();
         return *Game::Self();
     }
-    /// Ends the round with `score` hits; the scores screen opens at the next frame.
+    /// Ends the round with `score` hits, past the player's first hit ever (so the scores
+    /// screen shows its share button); the scores screen opens at the next frame.
     void EndRound(int score = 0) {
         Game& game = *Game::Self();
+        game.SetTutorialShown();
         for (int i = 0; i < score; ++i) {
             game.IncScore();
         }
@@ -63,9 +65,13 @@ protected:
         m_host->stage().queueStageTouch(platform::TouchPhase::Ended, x, y, 0);
         m_host->Frame();
     }
+    /// Presses the scores screen's share button once its row has risen to rest.
     void PressScoresShare() {
-        Press(ScoresGUI::SHARE_BUTTON_X,
-              0.7f * static_cast<float>(Scaffold_Mobile::GetStageHeight()));
+        for (int i = 0; i < 60; ++i) {
+            m_host->Frame();
+        }
+        const platform::Rect box = Game::Self()->GetScoresGUI()->GetShareB()->bounds(nullptr);
+        Press(box.x + box.w / 2, box.y + box.h / 2);
     }
     fs::path IconFile() const { return DocumentsFolder() / Consts::SHARE_ICON_NAME; }
     fs::path ScreenFile() const { return DocumentsFolder() / Consts::SHARE_SCREEN_NAME; }

@@ -9,6 +9,7 @@ std::vector<ArtPicture> makeFieldPictures() {
     addCoinPictures(out);
     addHudPictures(out);
     addSharePictures(out);
+    addScoresPictures(out);
     addParticlePictures(out);
     return out;
 }

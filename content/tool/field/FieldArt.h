@@ -20,6 +20,8 @@ void addCoinPictures(std::vector<ArtPicture>& out);
 void addHudPictures(std::vector<ArtPicture>& out);
 /// The share symbol's picture: a ribbon for the score along its lower edge.
 void addSharePictures(std::vector<ArtPicture>& out);
+/// The scores screen's and the great-score popup's buttons and backgrounds.
+void addScoresPictures(std::vector<ArtPicture>& out);
 /// Hit effects, flight particles and pet effects.
 void addParticlePictures(std::vector<ArtPicture>& out);
 

@@ -1,9 +1,9 @@
 #include "draw/Clip.h"
 #include "draw/Shapes.h"
 #include "field/FieldArt.h"
+#include "field/RoundButton.h"
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 namespace content {
@@ -111,36 +111,6 @@ void iconVersus(cairo_t* cr) {
     }
 }
 
-/// A round button: coloured face, darker rim, the icon; pressed looks darker and sunk.
-void drawButton(cairo_t* cr, int size, const Colour& face, bool pressed,
-                const std::function<void(cairo_t*)>& icon) {
-    const double c = size / 2.0;
-    const double r = c - 8;
-    const double sink = pressed ? 5 : 0;
-    if (!pressed) {
-        shapes::ellipse(cr, c, c + 6, r, r);
-        shapes::fill(cr, Colour{0, 0, 0, 0.3});
-    }
-    const Colour f = pressed ? face.shade(0.8) : face;
-    shapes::ellipse(cr, c, c + sink, r, r);
-    shapes::fillGradient(cr, f.shade(1.25), f.shade(0.85), c - r, c + r, f.shade(0.55), 6);
-    shapes::ellipse(cr, c, c - r * 0.45 + sink, r * 0.7, r * 0.35);
-    shapes::fill(cr, Colour{1, 1, 1, pressed ? 0.12 : 0.22});
-    cairo_save(cr);
-    cairo_translate(cr, c, c + sink + 2);
-    const double k = size / 180.0;
-    cairo_scale(cr, k, k);
-    icon(cr);
-    cairo_restore(cr);
-}
-
-void addButton(std::vector<ArtPicture>& out, const std::string& up, const std::string& down,
-               const Colour& face, void (*icon)(cairo_t*)) {
-    constexpr int SIZE = 180;
-    addPicture(out, up, SIZE, SIZE, [&](cairo_t* cr) { drawButton(cr, SIZE, face, false, icon); });
-    addPicture(out, down, SIZE, SIZE, [&](cairo_t* cr) { drawButton(cr, SIZE, face, true, icon); });
-}
-
 } // namespace
 
 void addHudPictures(std::vector<ArtPicture>& out) {
@@ -163,11 +133,13 @@ void addHudPictures(std::vector<ArtPicture>& out) {
     addPicture(out, "mm_timerBar0000", 243, 15,
                [](cairo_t* cr) { drawBar(cr, 243, 15, Colour::hex(0x4CD964)); });
 
-    addButton(out, "b_building0000", "b_building_down0000", Colour::hex(0xF39A2B), iconBuilding);
-    addButton(out, "b_ChangePet0000", "b_ChangePet_over0000", Colour::hex(0x3DBB5A), iconPaw);
-    addButton(out, "b_ChangeSkin0000", "b_ChangeSkin_over0000", Colour::hex(0x3A8DF0), iconArcher);
-    addButton(out, "b_multiplayer0000", "b_multiplayer_down0000", Colour::hex(0xE5484D),
-              iconVersus);
+    addRoundButton(out, "b_building0000", "b_building_down0000", Colour::hex(0xF39A2B),
+                   iconBuilding);
+    addRoundButton(out, "b_ChangePet0000", "b_ChangePet_over0000", Colour::hex(0x3DBB5A), iconPaw);
+    addRoundButton(out, "b_ChangeSkin0000", "b_ChangeSkin_over0000", Colour::hex(0x3A8DF0),
+                   iconArcher);
+    addRoundButton(out, "b_multiplayer0000", "b_multiplayer_down0000", Colour::hex(0xE5484D),
+                   iconVersus);
 }
 
 } // namespace content

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "gui/Events/BaseEvent.h"
+
 #include <vector>
 
 /// The free-try offer strip of the scores screen and the class-wide state of a running try:
 /// a locked character or pet lent for three rounds, after which the earlier choice returns.
-/// For now it holds the state and the operations that end and count a try; the strip that
-/// offers one comes with the scores screen. The state is not saved: every run starts
-/// without a try.
-class FreeTry {
+/// For now it holds the state and the operations that end and count a try; the offer itself
+/// (its test and its content) is not built yet, so it is never made. The state is not saved:
+/// every run starts without a try.
+class FreeTry : public BaseEvent {
 public:
     static constexpr int MAX_FREE_TRIES = 3;
     static constexpr int NO_FREE_TRY_ID = -1;
     static constexpr int CHAR = 1;
     static constexpr int PET = 2;
+
+    /// Whether the scores screen offers a try: not until the offer is built.
+    static bool IsPossible() { return false; }
+    Kind GetKind() const override { return Kind::FreeTry; }
+    void Init() override { m_inited = true; }
 
     /// True while a try runs.
     static bool IsInFreeTry();
