@@ -10,6 +10,7 @@
 #include "gameplay/Visitors/BaseVisitor.h"
 
 #include "gui/BuildingGUI.h"
+#include "gui/GreatScoreGUI.h"
 #include "gui/MultiplayerGUI.h"
 #include "gui/ScoresGUI.h"
 #include <box2d/b2_body.h>
@@ -52,8 +53,12 @@ TEST_F(Round, GreatScorePopupFollowsAScoreAboveNinetyPercentOfABestOfTenOrMore) 
         int score;
         bool popup;
     };
-    for (const Case c : {Case{100, 95, true}, Case{100, 90, false}, Case{4, 10, true},
-                         Case{0, 9, false}, Case{12, 11, true}}) {
+    // The best counts the round: a new best of 10 or more always opens it, a best below 10
+    // never does.
+    for (const Case c :
+         {Case{100, 95, true}, Case{100, 90, false}, Case{4, 10, true}, Case{0, 9, false},
+          Case{12, 11, true}, Case{10, 9, false}, Case{20, 19, true}, Case{20, 18, false},
+          Case{9, 9, false}, Case{0, 10, true}, Case{30, 50, true}}) {
         game().SetTopScore(c.best);
         game().GameMode_(Game::LOCAL_PLAY);
         scoreRound(game(), c.score);
@@ -204,7 +209,8 @@ TEST_F(Round, EveryRoadBackToTheFieldIsWalkable) {
     game().End();
     Frame();
     // Scores: play starts the next round from the button's own handler.
-    PressScreenButton(Game::MENU_SCORES);
+    ASSERT_NE(game().GetScoresGUI(), nullptr);
+    TapOn(*game().GetScoresGUI()->GetPlayB());
     EXPECT_EQ(game().GetMenuIds(), (std::vector<int>{Game::MENU_INGAME}));
     EXPECT_FALSE(game().GetInEndGame());
     Frame();
@@ -221,9 +227,19 @@ TEST_F(Round, EveryRoadBackToTheFieldIsWalkable) {
     EXPECT_EQ(game().GetMode(), Game::GAME_MODE);
     Frame();
 
+    // The great-score popup's back leads to the scores screen, whose play starts a round.
+    game().End();
+    game().CreateMenu(Game::MENU_GREAT_SCORE);
+    Frame();
+    TapOn(*dynamic_cast<GreatScoreGUI&>(*game().GetMenu(Game::MENU_GREAT_SCORE)).GetBackB());
+    Frame();
+    TapOn(*game().GetScoresGUI()->GetPlayB());
+    EXPECT_EQ(game().GetMenuIds(), (std::vector<int>{Game::MENU_INGAME}));
+    Frame();
+
     // Every screen not built yet leads back to a round.
-    for (int id = Game::MENU_SCORES; id <= Game::MENU_SERVER_IS_OFFLINE; ++id) {
-        if (id == Game::MENU_TUTORIAL) {
+    for (int id = Game::MENU_BUILDING; id <= Game::MENU_SERVER_IS_OFFLINE; ++id) {
+        if (id == Game::MENU_TUTORIAL || id == Game::MENU_GREAT_SCORE) {
             continue;
         }
         game().CreateMenu(id);
