@@ -1,5 +1,7 @@
 #include "e2e/ProgramRun.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,6 +49,23 @@ RunResult runProgram(const std::string& args, const fs::path& out, const fs::pat
     result.out = readText(out);
     result.err = readText(err);
     return result;
+}
+
+std::string startPastTheFirstHit(const fs::path& data) {
+    const RunResult first =
+        runProgram("--headless --fixed-dt --frames 150 --data-dir '" + data.string() + "'",
+                   "/dev/null", data.parent_path() / "first-start.txt");
+    if (first.exitCode != 0) {
+        return "the first start failed: " + first.err;
+    }
+    const fs::path file = data / "Fletchwyn_1.02.json";
+    nlohmann::json save = nlohmann::json::parse(readText(file), nullptr, false);
+    if (!save.is_object() || !save["values"].contains("m_inTutorial")) {
+        return "no first save in " + file.string();
+    }
+    save["values"]["m_inTutorial"]["value"] = false;
+    std::ofstream(file) << save.dump();
+    return {};
 }
 
 } // namespace e2e

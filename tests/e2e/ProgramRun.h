@@ -35,4 +35,9 @@ struct RunResult {
 RunResult runProgram(const std::string& args, const std::filesystem::path& out,
                      const std::filesystem::path& err);
 
+/// Starts the program once on the data folder `data`, so that it writes its first save, and
+/// then marks that save past the player's first target hit (the tutorial state over), as a
+/// player who has hit a target once would have it. Empty on success, else what went wrong.
+std::string startPastTheFirstHit(const std::filesystem::path& data);
+
 } // namespace e2e

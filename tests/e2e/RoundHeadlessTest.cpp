@@ -34,8 +34,17 @@ constexpr const char* kRunFlags = "--headless --fixed-dt --seed 11 --size 240x13
 TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     const fs::path dir = scratch();
     const fs::path script = dir / "rounds.txt";
-    // The stand-in screens' buttons are tapped where the game's state dump says they are.
+    // Past the first target hit, so that the scores screen shows its whole button row; every
+    // run starts on a copy of that data folder.
+    const fs::path start = dir / "start";
+    fs::remove_all(start);
+    ASSERT_EQ(e2e::startPastTheFirstHit(start), "");
+    const fs::path data = dir / "data";
+    fs::remove_all(data);
+    fs::copy(start, data, fs::copy_options::recursive);
+    // The screens' buttons are tapped where the game's state dump says they are.
     e2e::ScriptedTaps taps(dir, kRunFlags);
+    taps.StartFrom(start);
     taps.Line("# the first touch opens the how-to-play screen; its play button closes it");
     taps.Tap(200, kField);
     ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
@@ -61,11 +70,11 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     const fs::path scores = dir / "scores.json";
     const fs::path building = dir / "building.json";
     const fs::path last = dir / "last.json";
-    const RunResult run = runProgram(
-        std::string(kRunFlags) + " --frames 10000 --data-dir '" + (dir / "data").string() +
-        "' --input '" + script.string() + "' --dump 215:'" + tutorial.string() + "' --dump 2120:'" +
-        aiming.string() + "' --dump 2360:'" + scores.string() + "' --dump 1850:'" +
-        building.string() + "' --dump 9999:'" + last.string() + "'");
+    const RunResult run =
+        runProgram(std::string(kRunFlags) + " --frames 10000 --data-dir '" + data.string() +
+                   "' --input '" + script.string() + "' --dump 215:'" + tutorial.string() +
+                   "' --dump 2120:'" + aiming.string() + "' --dump 2360:'" + scores.string() +
+                   "' --dump 1850:'" + building.string() + "' --dump 9999:'" + last.string() + "'");
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
