@@ -36,15 +36,15 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     const fs::path script = dir / "rounds.txt";
     // Past the first target hit, so that the scores screen shows its whole button row; every
     // run starts on a copy of that data folder.
-    const fs::path start = dir / "start";
-    fs::remove_all(start);
-    ASSERT_EQ(e2e::startPastTheFirstHit(start), "");
+    const fs::path startData = dir / "start";
+    fs::remove_all(startData);
+    ASSERT_EQ(e2e::startPastTheFirstHit(startData), "");
     const fs::path data = dir / "data";
     fs::remove_all(data);
-    fs::copy(start, data, fs::copy_options::recursive);
+    fs::copy(startData, data, fs::copy_options::recursive);
     // The screens' buttons are tapped where the game's state dump says they are.
     e2e::ScriptedTaps taps(dir, kRunFlags);
-    taps.StartFrom(start);
+    taps.StartFrom(startData);
     taps.Line("# the first touch opens the how-to-play screen; its play button closes it");
     taps.Tap(200, kField);
     ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));

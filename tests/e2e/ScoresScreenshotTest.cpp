@@ -4,6 +4,7 @@
 
 #include "e2e/ProgramRun.h"
 #include "e2e/Screenshot.h"
+#include "e2e/ScriptedTaps.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,19 +49,22 @@ TEST(ScoresScreenshot, RoundEndsOnTheScoresScreenWithItsButtonRowAtRest) {
     fs::remove_all(data);
     ASSERT_EQ(e2e::startPastTheFirstHit(data), "");
     const fs::path script = dir / "round.txt";
-    {
-        std::ofstream out(script);
-        out << "# the how-to-play screen once; coins for the stadium; one shot straight up\n"
-               "200 down 700 200\n201 up 700 200\n230 down 480 378\n231 up 480 378\n"
-               "280 key G\n300 down 700 200\n370 up 700 200\n";
-    }
+    constexpr const char* kRunFlags = "--headless --fixed-dt --seed 5 --size 480x270";
+    e2e::ScriptedTaps taps(dir, kRunFlags);
+    taps.StartFrom(data);
+    taps.Line("# the how-to-play screen once; coins for the stadium; one shot straight up");
+    taps.Tap(200, "700 200");
+    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
+    taps.Line("280 key G");
+    taps.Tap(300, "700 200", 70);
+    taps.Write(script);
     const fs::path picture = dir / "scores.png";
     const fs::path state = dir / "scores.json";
-    const e2e::RunResult run = e2e::runProgram(
-        "--headless --fixed-dt --seed 5 --size 480x270 --frames 760 --data-dir '" + data.string() +
-            "' --input '" + script.string() + "' --screenshot 750:'" + picture.string() +
-            "' --dump 750:'" + state.string() + "'",
-        "/dev/null", dir / "stderr.txt");
+    const e2e::RunResult run =
+        e2e::runProgram(std::string(kRunFlags) + " --frames 760 --data-dir '" + data.string() +
+                            "' --input '" + script.string() + "' --screenshot 750:'" +
+                            picture.string() + "' --dump 750:'" + state.string() + "'",
+                        "/dev/null", dir / "stderr.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const nlohmann::json dump = nlohmann::json::parse(e2e::readText(state), nullptr, false);
@@ -68,6 +72,14 @@ TEST(ScoresScreenshot, RoundEndsOnTheScoresScreenWithItsButtonRowAtRest) {
     EXPECT_EQ(dump["strips"], nlohmann::json::array()) << "no strip kind is offered yet";
     EXPECT_EQ(dump["oldBestScore"], 0);
     EXPECT_GT(dump["time"].get<double>(), 12.0);
+    // The row's buttons by name, at their middles in stage units.
+    for (const Face& face : kFaces) {
+        const nlohmann::json& button = dump["buttons"][std::string("scores.") + face.name];
+        ASSERT_TRUE(button.is_object()) << face.name << ": " << dump["buttons"];
+        EXPECT_NEAR(button["x"].get<double>(), face.x, 1) << face.name;
+        EXPECT_NEAR(button["y"].get<double>(), 485, 1) << face.name;
+        EXPECT_EQ(button["enabled"], true);
+    }
 
     const e2e::Screenshot shot(picture);
     ASSERT_TRUE(shot.ok()) << shot.error();

@@ -3,6 +3,7 @@
 
 #include "ScoresTestField.h"
 
+#include "GameStateDump.h"
 #include "Scaffold_Mobile.h"
 #include "TextLocalized/TextManager.h"
 #include "gameplay/City.h"
@@ -16,6 +17,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/storage/Storage.h"
 
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <filesystem>
@@ -497,6 +499,14 @@ TEST_F(Scores, GreatScorePopupHidesTheScoresScreenAndBackShowsItWithItsStrips) {
     EXPECT_EQ(Kinds(*scores), (std::vector<Kind>{Kind::Video, Kind::Lottery}));
     EXPECT_FALSE(scores->IsVisible());
     EXPECT_EQ(m_kinds.m_made[1]->scaleY(), 1.0f);
+    // The state dump names the popup's buttons; the hidden screen's are not there to tap.
+    const nlohmann::json withPopup = nlohmann::json::parse(GameStateDump::ToJson(&game()));
+    EXPECT_TRUE(withPopup["buttons"].contains("great.back")) << withPopup["buttons"];
+    EXPECT_TRUE(withPopup["buttons"].contains("great.share"));
+    EXPECT_FALSE(withPopup["buttons"].contains("scores.play"));
+    EXPECT_EQ(withPopup["strips"], nlohmann::json::parse(R"([{"kind": "video", "text": ""},
+                                                              {"kind": "lottery", "text": ""}])"));
+    EXPECT_EQ(withPopup["oldBestScore"], 10);
 
     m_sounds.clear();
     TapOn(*popup->GetBackB());
@@ -505,6 +515,11 @@ TEST_F(Scores, GreatScorePopupHidesTheScoresScreenAndBackShowsItWithItsStrips) {
     EXPECT_EQ(game().GetMenu(Game::MENU_GREAT_SCORE), nullptr);
     EXPECT_TRUE(scores->IsVisible());
     EXPECT_EQ(Kinds(*scores), (std::vector<Kind>{Kind::Video, Kind::Lottery}));
+    const nlohmann::json afterBack = nlohmann::json::parse(GameStateDump::ToJson(&game()));
+    for (const char* name : {"scores.play", "scores.building", "scores.share", "scores.settings"}) {
+        EXPECT_TRUE(afterBack["buttons"].contains(name)) << name << " " << afterBack["buttons"];
+    }
+    EXPECT_FALSE(afterBack["buttons"].contains("great.back"));
 }
 
 TEST_F(Scores, GreatScorePopupLayout) {
