@@ -4,6 +4,7 @@
 #include "gameplay/Consts.h"
 #include "gameplay/Root.h"
 #include "gui/HudHooks.h"
+#include "gui/ScreenParts.h"
 #include "sounds/SoundManager.h"
 
 #include "platform/skeleton/SkeletonClock.h"
@@ -15,6 +16,9 @@
 
 namespace {
 
+using ScreenParts::MakeText;
+using ScreenParts::Picture;
+
 constexpr float STAGE_RIGHT = static_cast<float>(Consts::STAGE_WIDTH);
 constexpr float COIN_BAND_Y = 50;
 constexpr float BAND_TEXT_HEIGHT = 60;
@@ -23,30 +27,12 @@ constexpr std::uint32_t WHITE = 0xFFFFFF;
 constexpr std::uint32_t GOLD = 0xF9C914;
 constexpr std::uint32_t RED = 0xFF0000;
 
-platform::PicturePtr Picture(const char* name) {
-    platform::TextureStore* store = Root::assets();
-    return store != nullptr ? store->getPicture(name) : nullptr;
-}
-
 platform::ImagePtr MakeImage(const char* name, float scale = 0.5f, bool centreY = false) {
-    auto image = std::make_shared<platform::Image>(Picture(name));
-    image->setScale(scale);
+    auto image = ScreenParts::MakeImage(name, scale);
     if (centreY) {
         image->setPivotY(image->localBounds().h / 2);
     }
-    image->setTouchable(false);
     return image;
-}
-
-platform::TextFieldPtr MakeText(float width, float height, int size, std::uint32_t color,
-                                platform::HAlign align) {
-    auto text = std::make_shared<platform::TextField>(width, height, "", Consts::FONT_NAME, size,
-                                                      color, true);
-    text->setHAlign(align);
-    text->setVAlign(platform::VAlign::Center);
-    text->setMultiline(false);
-    text->setTouchable(false);
-    return text;
 }
 
 } // namespace
