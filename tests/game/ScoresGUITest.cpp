@@ -269,6 +269,25 @@ TEST_F(Scores, StripListKeepsItsOrderWithoutGaps) {
     EXPECT_FLOAT_EQ(fresh->y(), 0);
 }
 
+TEST_F(Scores, StripsRemovedAndAddedDuringThePassKeepItWhole) {
+    m_kinds.m_possible = {Kind::Video, Kind::Lottery, Kind::Present};
+    ScoresGUI& scores = EndRound();
+    // The first strip's update removes itself and the present strip and puts the lottery
+    // strip back, as the strips' own screens do from their handlers.
+    m_kinds.m_made[0]->m_onUpdate = [&scores] {
+        scores.DestroyEvent(Kind::Video);
+        scores.DestroyEvent(Kind::Present);
+        scores.TryAddLoterryEvent();
+    };
+    Frame();
+    EXPECT_EQ(Kinds(scores), (std::vector<Kind>{Kind::Lottery}));
+    EXPECT_EQ(m_kinds.m_made[0]->m_destroys, 1);
+    EXPECT_EQ(m_kinds.m_made[2]->m_updates, 0) << "destroyed before its turn in the pass";
+    Frames(60);
+    EXPECT_EQ(scores.GetEvents()[0]->scaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(scores.GetEvents()[0]->y(), 0);
+}
+
 TEST_F(Scores, ADestroyedStripReleasesWhatItHas) {
     FakeStrip unbuilt(Kind::Video, false);
     unbuilt.Destroy();

@@ -16,6 +16,7 @@
 #include "platform/audio/FakeSoundEffects.h"
 #include "platform/display/Quad.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     }
     void Update(double dt) override {
         ++m_updates;
+        if (m_onUpdate) {
+            m_onUpdate();
+        }
         BaseEvent::Update(dt);
     }
     void Destroy() override {
@@ -49,6 +53,8 @@ public:
     int m_inits = 0;
     int m_updates = 0;
     int m_destroys = 0;
+    /// Runs at each update before the base's step (another screen acting meanwhile).
+    std::function<void()> m_onUpdate;
 };
 
 class FakeStripKinds : public StripKinds {
