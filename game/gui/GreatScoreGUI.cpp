@@ -43,6 +43,8 @@ GreatScoreGUI::GreatScoreGUI() {
     m_text = ScreenParts::MakeText(box.w, 80, 30, 0xFFFFFF, platform::HAlign::Center);
     m_text->setAutoScale(true);
     m_text->setText(TextManager::getText("great_score"));
+    m_title = std::make_unique<LocalizedText>("great_score");
+    m_title->AttachField(m_text);
     m_text->setPosition(left, bottom - 100 - 80);
 
     m_score = ScreenParts::MakeText(box.w, 200, 160, 0xFFFFFF, platform::HAlign::Center);
@@ -77,5 +79,6 @@ void GreatScoreGUI::Destroy() {
             scores->Show();
         }
     }
+    m_title.reset();
     BaseGUI::Destroy();
 }

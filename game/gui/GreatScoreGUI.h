@@ -1,11 +1,14 @@
 #pragma once
 
+#include "TextLocalized/LocalizedText.h"
 #include "gui/BaseGUI.h"
 
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+
+#include <memory>
 
 /// The popup over the scores screen after a local round that came close to the best score or
 /// beat it: the score in large digits above "great score", a share button and a back button.
@@ -32,5 +35,7 @@ private:
     platform::QuadPtr m_quad;
     platform::ImagePtr m_bg;
     platform::TextFieldPtr m_text;
+    /// The title's text, following the language.
+    std::unique_ptr<LocalizedText> m_title;
     platform::TextFieldPtr m_score;
 };
