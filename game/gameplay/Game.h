@@ -158,7 +158,8 @@ public:
 
     // Screens.
     /// Opens the screen of that id above the open ones (closing none) and returns it; an id
-    /// outside 1 to 18 opens nothing.
+    /// outside 1 to 18 opens nothing. `arg`: the selection screen's page; the scores screen's
+    /// round coins (what the round's end moved into the wallet).
     BaseGUI* CreateMenu(int id, int arg = 0);
     /// Appends a made screen under that id, as `CreateMenu` does.
     BaseGUI* AddMenu(std::unique_ptr<BaseGUI> screen, int id);

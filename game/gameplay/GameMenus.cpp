@@ -37,7 +37,7 @@ BaseGUI* Game::CreateMenu(int id, int arg) {
         screen = std::make_unique<IngameGUI>(*m_roundHooks);
         break;
     case MENU_SCORES:
-        screen = std::make_unique<ScoresGUI>();
+        screen = std::make_unique<ScoresGUI>(arg);
         break;
     case MENU_BUILDING: {
         auto building = std::make_unique<BuildingGUI>();

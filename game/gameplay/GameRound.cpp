@@ -89,8 +89,10 @@ void Game::End() {
     ActivateFailVisitors();
     IncLocalGames();
     // The coins join the wallet before the scores screen opens; none is shown a second time.
+    // The screen's statistics show what the round earned.
+    const int roundCoins = m_wallet.GetSessionCoins();
     m_wallet.EndLocalRound();
-    CreateMenu(MENU_SCORES);
+    CreateMenu(MENU_SCORES, roundCoins);
     m_canShoot = false;
     UpdateTopScore();
     SaveGame(true);

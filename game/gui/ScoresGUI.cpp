@@ -2,9 +2,11 @@
 
 #include "Scaffold_Mobile.h"
 #include "TextLocalized/TextManager.h"
+#include "gameplay/BaseSeat.h"
 #include "gameplay/City.h"
 #include "gameplay/Consts.h"
 #include "gameplay/Game.h"
+#include "gameplay/SeatGrid.h"
 #include "gameplay/Wallet.h"
 #include "gui/Events/FreeTry.h"
 #include "gui/Events/StripKinds.h"
@@ -14,6 +16,7 @@
 #include "gui/SharePicture.h"
 #include "sounds/SoundManager.h"
 
+#include <memory>
 #include <string>
 
 using ScreenParts::MakeButton;
@@ -27,15 +30,12 @@ namespace {
 
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 constexpr float BUTTON_GAP = 20;
+/// Seat kinds are numbered 1 to 5.
+constexpr int SEAT_KINDS = 5;
 
 } // namespace
 
-ScoresGUI::ScoresGUI() {
-    // The round's end moves these coins into the wallet before the first update.
-    if (const Game* game = Game::Self()) {
-        m_sessionCoinsValue = game->GetSessionCoins();
-    }
-}
+ScoresGUI::ScoresGUI(int roundCoins) : m_sessionCoinsValue(roundCoins) {}
 
 StripKinds& ScoresGUI::Kinds() {
     return s_kinds != nullptr ? *s_kinds : StripKinds::Game();
@@ -375,8 +375,28 @@ void ScoresGUI::HideStats() {
 
 bool ScoresGUI::HaveMoneyForSeatOrCity() const {
     const Game* game = Game::Self();
-    const City* city = game != nullptr ? game->GetCity() : nullptr;
-    return city != nullptr && city->UpgradePrice() <= game->GetTotalCoins();
+    if (game == nullptr) {
+        return false;
+    }
+    const int coins = game->GetTotalCoins();
+    // The stadium's level is not asked: a seat kind above it counts too.
+    if (SeatGrid* grid = game->GetSeatGrid()) {
+        for (int kind = 1; kind <= SEAT_KINDS; ++kind) {
+            if (grid->GetLvlXSeatCost(kind, false) > coins) {
+                continue;
+            }
+            const std::unique_ptr<BaseSeat> probe = BaseSeat::CreateSeat(kind, 0, 0);
+            const bool room = probe != nullptr && grid->CanCreateSeat(*probe);
+            if (probe != nullptr) {
+                probe->Destroy();
+            }
+            if (room) {
+                return true;
+            }
+        }
+    }
+    const City* city = game->GetCity();
+    return city != nullptr && city->UpgradePrice() <= coins;
 }
 
 std::string ScoresGUI::GetShareText(int score, int topScore) {

@@ -34,9 +34,9 @@ public:
     /// The alert's rest between pairs of pulses, s.
     static constexpr double m_maxWaitTime = 2;
 
-    /// Joins the screen layer; nothing is built yet. Reads the round coins not yet moved into
-    /// the wallet for the statistics panel's total.
-    ScoresGUI();
+    /// Joins the screen layer; nothing is built yet. `roundCoins` is the statistics panel's
+    /// total: the coins the round earned (a round's end moves them into the wallet first).
+    explicit ScoresGUI(int roundCoins = 0);
 
     /// The first update builds the content; later ones move strips, buttons and the alert.
     void Update(double dt) override;
@@ -59,7 +59,8 @@ public:
     /// The statistics panel, in front of the rest, or hidden.
     void ShowStats();
     void HideStats();
-    /// True when the stadium upgrade is within the wallet.
+    /// True when the wallet covers one more seat of some kind 1 to 5 for which the grid has a
+    /// free spot, or the stadium upgrade (always at level 5, where it costs nothing).
     bool HaveMoneyForSeatOrCity() const;
     /// Shares the square picture of the character with the round's score: written as the
     /// share-icon file and, while the games service is usable, shared with the score text;

@@ -11,9 +11,8 @@ namespace e2e {
 
 /// An input script built event by event, whose taps on stand-in screens go where the game
 /// says their buttons are: `tapButton` runs the script so far (on a fresh data folder, with
-/// the same flags, or on a copy of the data folder given to `StartFrom`) to the frame before the
-/// tap and reads the button's middle from the `buttons` field of the state dump. A layout once read
-/// is kept for later taps of that name.
+/// the same flags) to the frame before the tap and reads the button's middle from the
+/// `buttons` field of the state dump. A layout once read is kept for later taps of that name.
 class ScriptedTaps {
 public:
     /// `folder` holds the probe runs; `args` are the runs' own flags (seed, size, ...), without
@@ -22,9 +21,6 @@ public:
     ScriptedTaps(std::filesystem::path folder, std::string args,
                  std::filesystem::path startData = {});
 
-    /// Every probe run starts on a copy of `data` (a data folder made beforehand) instead of an
-    /// empty one; the real run should start on a copy too.
-    void StartFrom(std::filesystem::path data) { m_startData = std::move(data); }
     /// A line as it is ("2100 key G").
     void Line(const std::string& text) { m_script << text << "\n"; }
     /// A touch down at the stage point "X Y" and up again `hold` frames later.

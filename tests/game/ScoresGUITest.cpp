@@ -6,8 +6,10 @@
 #include "GameStateDump.h"
 #include "Scaffold_Mobile.h"
 #include "TextLocalized/TextManager.h"
+#include "gameplay/BaseSeat.h"
 #include "gameplay/City.h"
 #include "gameplay/GameSave.h"
+#include "gameplay/SeatGrid.h"
 #include "gameplay/Visitors/BaseVisitor.h"
 #include "gui/Events/EventButton.h"
 #include "gui/GreatScoreGUI.h"
@@ -369,20 +371,35 @@ TEST_F(Scores, BuildingAlertPulsesTwiceThenRests) {
     EXPECT_EQ(runs[8].first, 's');
 }
 
-TEST_F(Scores, HaveMoneyForSeatOrCityComparesTheUpgradePriceWithTheWallet) {
+TEST_F(Scores, HaveMoneyForSeatOrCityAsksTheSeatPricesTheFreeSpotsAndTheUpgrade) {
+    SeatGrid& grid = *game().GetSeatGrid();
+    const int seat = grid.GetLvlXSeatCost(1, false); // the cheapest seat
+    const int upgrade = game().GetCity()->UpgradePrice();
+    ASSERT_LT(seat, upgrade);
     struct Case {
+        const char* name;
         int level;
+        bool fullGrid;
         int coins;
         bool alert;
     };
-    for (const Case c : {Case{1, 13999, false}, Case{1, 14000, true}, Case{4, 62499, false},
-                         Case{4, 1000000, true}, Case{5, 0, true}}) {
+    for (const Case c : {Case{"nothing within the wallet", 1, false, seat - 1, false},
+                         Case{"one more seat, with room for it", 1, false, seat, true},
+                         Case{"a full grid and no upgrade", 1, true, upgrade - 1, false},
+                         Case{"a full grid and the upgrade", 1, true, upgrade, true},
+                         Case{"at level 5 the upgrade costs nothing", 5, true, 0, true}}) {
+        if (c.fullGrid) {
+            for (auto probe = BaseSeat::CreateSeat(1, 0, 0); grid.CanCreateSeat(*probe);) {
+                const platform::Point at = *grid.GetRandomWorldPosFromCanCreatSeatVec();
+                grid.AddSeat(BaseSeat::CreateSeat(1, at.x, at.y));
+            }
+        }
         game().GetCity()->SetLvl(c.level);
         game().SetTotalCoins(c.coins);
         game().GameMode_(Game::LOCAL_PLAY);
         ScoresGUI& scores = EndRound();
-        EXPECT_EQ(scores.HaveMoneyForSeatOrCity(), c.alert) << c.level << " " << c.coins;
-        EXPECT_EQ(scores.GetBuildingAllert()->visible(), c.alert) << c.level << " " << c.coins;
+        EXPECT_EQ(scores.HaveMoneyForSeatOrCity(), c.alert) << c.name;
+        EXPECT_EQ(scores.GetBuildingAllert()->visible(), c.alert) << c.name;
     }
 }
 
