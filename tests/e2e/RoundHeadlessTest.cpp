@@ -43,8 +43,7 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     fs::remove_all(data);
     fs::copy(startData, data, fs::copy_options::recursive);
     // The screens' buttons are tapped where the game's state dump says they are.
-    e2e::ScriptedTaps taps(dir, kRunFlags);
-    taps.StartFrom(startData);
+    e2e::ScriptedTaps taps(dir, kRunFlags, startData);
     taps.Line("# the first touch opens the how-to-play screen; its play button closes it");
     taps.Tap(200, kField);
     ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));

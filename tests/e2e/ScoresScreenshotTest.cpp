@@ -50,8 +50,7 @@ TEST(ScoresScreenshot, RoundEndsOnTheScoresScreenWithItsButtonRowAtRest) {
     ASSERT_EQ(e2e::startPastTheFirstHit(data), "");
     const fs::path script = dir / "round.txt";
     constexpr const char* kRunFlags = "--headless --fixed-dt --seed 5 --size 480x270";
-    e2e::ScriptedTaps taps(dir, kRunFlags);
-    taps.StartFrom(data);
+    e2e::ScriptedTaps taps(dir, kRunFlags, data);
     taps.Line("# the how-to-play screen once; coins for the stadium; one shot straight up");
     taps.Tap(200, "700 200");
     ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,45 +39,55 @@ int distance(std::uint32_t a, std::uint32_t b) {
 struct ShareRun {
     fs::path data;
     e2e::RunResult result;
+    std::string error; // a button that was not where the script needed it
 
     fs::path documents() const { return data / "documents"; }
     fs::path outbox() const { return data / "services" / "share_outbox"; }
 };
 
-// Passes the how-to-play screen, shoots into the ground (a miss), presses the scores screen's
-// share, opens the building screen and presses its share.
+// Past the player's first target hit (so that the scores screen shows its share and building
+// buttons): passes the how-to-play screen, shoots into the ground (a miss), presses the scores
+// screen's share, opens the building screen and presses its share. Every button is tapped
+// where the state dump says it is.
 ShareRun playAndShare(const std::string& name, const std::string& flags,
                       const std::string& servicesFile = "") {
     ShareRun run;
     const fs::path dir = e2e::scratchFolder("share") / name;
     fs::remove_all(dir);
-    run.data = dir / "data";
-    fs::create_directories(run.data);
+    const fs::path start = dir / "start";
+    fs::create_directories(start);
     if (!servicesFile.empty()) {
-        std::ofstream(run.data / "Fletchwyn_services.json") << servicesFile;
+        std::ofstream(start / "Fletchwyn_services.json") << servicesFile;
     }
-    const fs::path script = dir / "script.txt";
-    const std::string runFlags = "--headless --fixed-dt --seed 1 " + flags;
-    // The stand-in screens' buttons are tapped where the state dump says they are.
-    e2e::ScriptedTaps taps(dir / "probes", runFlags, run.data);
-    taps.Line("# the first touch opens the how-to-play screen; its play button closes it");
-    taps.Tap(110, "700 200");
-    ::testing::AssertionResult found = taps.TapButton(115, "tutorial.play");
-    taps.Line("# a shot at the lowest elevation lands in the ground: the round ends");
-    taps.Tap(120, "700 200");
-    taps.Line("# the scores screen's share, its building button, the building screen's share");
-    for (const auto& [frame, button] :
-         {std::pair{160, "scores.share"}, {170, "scores.building"}, {180, "building.share"}}) {
-        if (found) {
-            found = taps.TapButton(frame, button);
-        }
-    }
-    if (!found) {
-        run.result.err = found.message();
+    run.error = e2e::startPastTheFirstHit(start);
+    if (!run.error.empty()) {
         return run;
     }
+    run.data = dir / "data";
+    fs::copy(start, run.data, fs::copy_options::recursive);
+    const std::string args = "--headless --fixed-dt --seed 1 " + flags;
+    // Buttons are found in stage units, the same on every 16:9 window: the probe runs use a
+    // small one.
+    e2e::ScriptedTaps taps(dir, "--headless --fixed-dt --seed 1 --size 480x270", start);
+    taps.Line("# the first touch opens the how-to-play screen; its play button closes it");
+    taps.Tap(110, "700 200");
+    taps.Line("# a shot at the lowest elevation lands in the ground: the round ends");
+    for (const auto& [frame, button] :
+         std::vector<std::pair<int, std::string>>{{115, "tutorial.play"},
+                                                  {120, ""},
+                                                  {230, "scores.share"},
+                                                  {240, "scores.building"},
+                                                  {260, "building.share"}}) {
+        if (button.empty()) {
+            taps.Tap(frame, "700 200");
+        } else if (const auto tapped = taps.TapButton(frame, button); !tapped) {
+            run.error = tapped.message();
+            return run;
+        }
+    }
+    const fs::path script = dir / "script.txt";
     taps.Write(script);
-    run.result = e2e::runProgram(runFlags + " --frames 190 --data-dir '" + run.data.string() +
+    run.result = e2e::runProgram(args + " --frames 280 --data-dir '" + run.data.string() +
                                      "' --input '" + script.string() + "'",
                                  "/dev/null", dir / "stderr.txt");
     return run;
@@ -85,6 +97,7 @@ ShareRun playAndShare(const std::string& name, const std::string& flags,
 
 TEST(SharePicturesHeadless, ScoresAndBuildingSharesWriteTheirPicturesAndFillTheOutbox) {
     const ShareRun run = playAndShare("default", "");
+    ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
 
     const fs::path iconFile = run.documents() / "quillmoor_share_icon.jpg";
@@ -131,6 +144,7 @@ TEST(SharePicturesHeadless, ScoresAndBuildingSharesWriteTheirPicturesAndFillTheO
 
 TEST(SharePicturesHeadless, OnATwiceAsLargeScreenTheSquareIsFourHundredPixels) {
     const ShareRun run = playAndShare("large", "--size 1920x1080");
+    ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     const jpegfacts::Facts icon =
         jpegfacts::read(readBytes(run.documents() / "quillmoor_share_icon.jpg"));
@@ -146,6 +160,7 @@ TEST(SharePicturesHeadless, WithoutTheGamesServiceBothFilesAreWrittenAndNothingS
     const ShareRun run = playAndShare(
         "unsupported", "",
         R"({"format": 1, "values": {"gamesService.supported": {"type": "bool", "value": false}}})");
+    ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(jpegfacts::read(readBytes(run.documents() / "quillmoor_share_icon.jpg")).quality, 80);
     EXPECT_EQ(jpegfacts::read(readBytes(run.documents() / "quillmoor_share_screen.jpg")).quality,
