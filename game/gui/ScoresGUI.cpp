@@ -7,6 +7,7 @@
 #include "gameplay/Consts.h"
 #include "gameplay/Game.h"
 #include "gameplay/SeatGrid.h"
+#include "gameplay/Visitors/VisitorProfit.h"
 #include "gameplay/Wallet.h"
 #include "gui/Events/FreeTry.h"
 #include "gui/Events/StripKinds.h"
@@ -83,9 +84,9 @@ void ScoresGUI::ShowNow() {
     BuildButtons();
     for (int type = 1; type < Wallet::T_MAX_ID; ++type) {
         const int i = type - 1;
-        auto profit = MakeText(180, 50, 30, WHITE, platform::HAlign::Left);
         const Game* game = Game::Self();
-        profit->setText(": " + std::to_string(game != nullptr ? game->GetVisitorProfit(type) : 0));
+        auto profit = std::make_shared<VisitorProfit>(
+            type, game != nullptr ? game->GetVisitorProfit(type) : 0);
         profit->setPosition(static_cast<float>(210 + 200 * (i / 3)),
                             static_cast<float>(110 + 60 * (i % 3)));
         m_stats->addChild(profit);

@@ -8,10 +8,12 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class StripKinds;
+class VisitorProfit;
 
 /// The screen after every round, over the field and the ended round's HUD: the best score
 /// ("TOP n"), a row of four buttons (settings, share, play, building) that rises from below,
@@ -80,7 +82,7 @@ public:
     const platform::TextFieldPtr& GetTopScoreText() const { return m_topScoreText; }
     const platform::ImagePtr& GetHighscoreBg() const { return m_highscoreBg; }
     const platform::TextFieldPtr& GetSessionCoinsText() const { return m_sessionCoins; }
-    const std::vector<platform::TextFieldPtr>& GetProfits() const { return m_profits; }
+    const std::vector<std::shared_ptr<VisitorProfit>>& GetProfits() const { return m_profits; }
     const platform::ImagePtr& GetBuildingAllert() const { return m_buildingAllert; }
     const platform::ButtonPtr& GetPlayB() const { return m_playB; }
     const platform::ButtonPtr& GetBuildingB() const { return m_buildingB; }
@@ -131,7 +133,7 @@ private:
     int m_sessionCoinsValue = 0;
     platform::TextFieldPtr m_sessionCoins;
     platform::ImagePtr m_coinIcon;
-    std::vector<platform::TextFieldPtr> m_profits;
+    std::vector<std::shared_ptr<VisitorProfit>> m_profits;
     platform::ButtonPtr m_showStats;
     platform::ButtonPtr m_hideStats;
 };

@@ -11,6 +11,7 @@
 #include "gameplay/GameSave.h"
 #include "gameplay/SeatGrid.h"
 #include "gameplay/Visitors/BaseVisitor.h"
+#include "gameplay/Visitors/VisitorProfit.h"
 #include "gui/Events/EventButton.h"
 #include "gui/GreatScoreGUI.h"
 #include "gui/IngameGUI.h"
@@ -152,8 +153,8 @@ TEST_F(Scores, ContentIsBuiltAtTheFirstUpdateWithTheRaisedBest) {
     // entry per visitor kind 1 to 8; hidden.
     EXPECT_EQ(scores->GetSessionCoinsText()->text(), "550");
     ASSERT_EQ(scores->GetProfits().size(), 8u);
-    EXPECT_EQ(scores->GetProfits()[BaseVisitor::T_COUNT - 1]->text(), ": 300");
-    EXPECT_EQ(scores->GetProfits()[7]->text(), ": 0");
+    EXPECT_EQ(scores->GetProfits()[BaseVisitor::T_COUNT - 1]->GetText()->text(), ": 300");
+    EXPECT_EQ(scores->GetProfits()[7]->GetText()->text(), ": 0");
     EXPECT_FLOAT_EQ(scores->GetProfits()[4]->x(), 410);
     EXPECT_FLOAT_EQ(scores->GetProfits()[4]->y(), 170);
     EXPECT_FALSE(scores->GetStats()->visible());
