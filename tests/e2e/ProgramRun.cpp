@@ -52,6 +52,7 @@ RunResult runProgram(const std::string& args, const fs::path& out, const fs::pat
 }
 
 std::string startPastTheFirstHit(const fs::path& data) {
+    fs::create_directories(data);
     const RunResult first =
         runProgram("--headless --fixed-dt --frames 150 --data-dir '" + data.string() + "'",
                    "/dev/null", data.parent_path() / "first-start.txt");

@@ -4,6 +4,7 @@
 
 #include "e2e/ProgramRun.h"
 #include "e2e/Screenshot.h"
+#include "e2e/ScriptedTaps.h"
 
 #include <gtest/gtest.h>
 
@@ -153,20 +154,33 @@ TEST(SpineScreenshot, PreloaderThenTheField) {
     }
 }
 
-// The scores screen lays a translucent veil over the whole field: every colour beneath comes
-// out mixed with the veil's, and the screen's title and buttons sit on top of it.
-TEST(SpineScreenshot, ScoresScreenDimsTheWholeField) {
-    const fs::path script = scratch() / "miss.txt";
+// A stand-in screen lays a translucent veil over the whole field: every colour beneath comes
+// out mixed with the veil's, and the screen's title and buttons sit on top of it. The settings
+// stand-in, opened from the scores screen, hides that screen and the HUD.
+TEST(SpineScreenshot, StandInScreenDimsTheWholeField) {
+    const fs::path dir = scratch() / "veil";
+    fs::remove_all(dir);
+    const fs::path start = dir / "start";
+    ASSERT_EQ(e2e::startPastTheFirstHit(start), "");
+    const fs::path data = dir / "data";
+    fs::copy(start, data, fs::copy_options::recursive);
+    const std::string flags = "--headless --fixed-dt --seed 11";
     // The first touch opens the how-to-play screen and its play button closes it; then the
-    // bow is held until it shoots by itself straight up, and the arrow falls into the ground.
-    std::ofstream(script) << "200 down 700 200\n201 up 700 200\n230 down 480 378\n231 up 480 378\n"
-                          << "300 down 700 200\n370 up 700 200\n";
-    const fs::path scores = scratch() / "scores.png";
+    // bow is held until it shoots by itself straight up, and the arrow falls into the ground;
+    // the scores screen's settings button opens the settings stand-in.
+    e2e::ScriptedTaps taps(dir, flags + " --size 480x270", start);
+    taps.Tap(200, "700 200");
+    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
+    taps.Tap(300, "700 200", 70);
+    ASSERT_TRUE(taps.TapButton(600, "scores.settings"));
+    const fs::path script = dir / "settings.txt";
+    taps.Write(script);
+    const fs::path settings = dir / "settings.png";
     const RunResult run =
-        runProgram("--headless --fixed-dt --seed 11 --frames 561 --input '" + script.string() +
-                   "' --screenshot 560:'" + scores.string() + "'");
+        runProgram(flags + " --frames 641 --data-dir '" + data.string() + "' --input '" +
+                   script.string() + "' --screenshot 640:'" + settings.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const Shot shot(scores);
+    const Shot shot(settings);
     ASSERT_TRUE(shot.ok()) << shot.error();
     // The veil: 0x1B2A3A at 80 % over what the field shows.
     const auto veiled = [](std::uint32_t below) {
@@ -179,7 +193,7 @@ TEST(SpineScreenshot, ScoresScreenDimsTheWholeField) {
         return mixed;
     };
     EXPECT_TRUE(shot.near(10, 10, veiled(fieldSky), 4)) << hex(shot.rgb(10, 10));
-    // Most of the sky, wherever the target, the character and the HUD are.
+    // Most of the sky, wherever the target and the character are.
     EXPECT_GT(shot.countNear(0, 0, 960, 430, veiled(fieldSky)), 960 * 430 / 2);
     EXPECT_TRUE(shot.near(480, 447, veiled(grass), 4)) << hex(shot.rgb(480, 447));
     EXPECT_TRUE(shot.near(480, 520, veiled(soil), 4)) << hex(shot.rgb(480, 520));
