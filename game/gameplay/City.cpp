@@ -69,12 +69,16 @@ City::~City() {
 }
 
 void City::SetLvl(int lvl) {
+    StoreLvl(lvl);
+    UpdateLvl(false);
+}
+
+void City::StoreLvl(int lvl) {
     m_lvl = std::clamp(lvl, 1, MAX_LEVEL);
     if (m_lvl != lvl) {
         Scaffold_Mobile::LogS("Stadium level " + std::to_string(lvl) + " has no look; level " +
                               std::to_string(m_lvl) + " taken");
     }
-    UpdateLvl(false);
 }
 
 void City::UpdateLvl(bool arena) {

@@ -30,6 +30,9 @@ public:
     /// Sets the level and draws its look. A level outside 1 to 5 (a damaged save or server
     /// reply) is taken as the nearer end, with a line in the log.
     void SetLvl(int lvl);
+    /// Sets the level without redrawing: the arena look of online play stays, and the level's
+    /// look comes with the next `UpdateLvl`.
+    void StoreLvl(int lvl);
     /// Removes both arena banners and draws the look of the current level again, or the arena
     /// look with true. The level does not change.
     void UpdateLvl(bool arena = false);

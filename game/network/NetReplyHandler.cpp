@@ -3,11 +3,17 @@
 #include "Scaffold_Mobile.h"
 #include "gameplay/Game.h"
 #include "gui/MultiplayerGUI.h"
+#include "network/GameOnlineSaveHooks.h"
+#include "network/OnlineSave.h"
 
 void NetReplyHandler::onLoginReply(const LoginReply& reply) {
     Scaffold_Mobile::LogS("game server: LOGIN reply, save version " +
                           std::to_string(reply.saveVersion) + ", stadium version " +
                           std::to_string(reply.stadiumVersion));
+    if (Game* game = Game::Self()) {
+        GameOnlineSaveHooks hooks(*game);
+        OnlineSave::Merge(reply, hooks);
+    }
 }
 
 void NetReplyHandler::onScoresTable(const ScoresTableReply& reply) {

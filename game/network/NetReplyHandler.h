@@ -2,9 +2,8 @@
 
 #include "network/codec/ReplyHandler.h"
 
-/// What the game does with each reply of the server. The LOGIN reply is counted by the
-/// socket (its merge into the save is not built yet); battle packets are logged until
-/// battles are played.
+/// What the game does with each reply of the server. The LOGIN reply is merged into the
+/// game (`OnlineSave`); battle packets are logged until battles are played.
 class NetReplyHandler : public ReplyHandler {
 public:
     void onLoginReply(const LoginReply& reply) override;

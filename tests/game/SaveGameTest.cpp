@@ -1,6 +1,7 @@
 // The hub's local save: a first run, a restore after a restart, a damaged or half-wrong
 // file, and the upload that every sending save queues.
 
+#include "gameplay/BaseSeat.h"
 #include "gameplay/City.h"
 #include "gameplay/Game.h"
 #include "gameplay/GameSave.h"
@@ -11,7 +12,9 @@
 #include "gui/Events/PresentEvent.h"
 #include "gui/IngameGUI.h"
 #include "gui/MultiplayerGUI.h"
+#include "network/GameOnlineSaveHooks.h"
 #include "network/Net.h"
+#include "network/OnlineSave.h"
 #include "network/NetSendBuffer.h"
 #include "network/codec/PacketTypes.h"
 #include "sounds/SoundManager.h"
@@ -439,6 +442,150 @@ TEST_F(SaveGameTest, DamagedSeatListLoadsItsValidSeatsAndTheNextSaveHoldsExactly
     EXPECT_EQ(again.GetCity()->GetLevel(), 1) << "a level outside 1 to 5 falls back";
     again.SaveGame(false);
     EXPECT_EQ(Save().getRealList("seatsVec"), valid);
+}
+
+/// The game's merge hooks, noting what the save file holds after each of its writes.
+class WriteNotingHooks : public GameOnlineSaveHooks {
+public:
+    WriteNotingHooks(Game& game, platform::Storage& storage)
+        : GameOnlineSaveHooks(game), m_storage(storage) {}
+    void SaveGame() override {
+        GameOnlineSaveHooks::SaveGame();
+        platform::KeyValueObject& save = *m_storage.open(LocalSave::SAVE_NAME);
+        Write write;
+        write.shown = save.getBool("m_tutorialShown").value_or(false);
+        write.exited = save.getBool("m_tutorialExited").value_or(false);
+        write.inTutorial = save.getBool("m_inTutorial").value_or(true);
+        write.coins = save.getInt("m_totalCoins").value_or(-1);
+        write.cityLvl = save.getInt("m_cityLvl").value_or(-1);
+        write.seats = save.getRealList("seatsVec").value_or(std::vector<double>{});
+        writes.push_back(write);
+    }
+    struct Write {
+        bool shown = false;
+        bool exited = false;
+        bool inTutorial = true;
+        int coins = -1;
+        int cityLvl = -1;
+        std::vector<double> seats;
+    };
+    std::vector<Write> writes;
+
+private:
+    platform::Storage& m_storage;
+};
+
+LoginReply ServerSave() {
+    LoginReply reply;
+    reply.saveVersion = 7;
+    reply.stadiumVersion = 2;
+    reply.chars = "0,1,5";
+    reply.pets = "0,3";
+    reply.bannerParts = "0,9|0|0|0,2";
+    reply.look = {4, 5, 6, 2, 0x102030, 0x405060, 0x708090, 0xA0B0C0};
+    reply.coins = 1234;
+    reply.crystals = 56;
+    reply.rank = 77;
+    reply.bestScore = 40;
+    reply.stadiumLevel = 2;
+    reply.seats = {{1, 400, 350}, {2, 250, 300}};
+    return reply;
+}
+
+TEST_F(SaveGameTest, ServerSaveOfBothHigherVersionsIsWrittenTwiceEachWithTheTutorialMark) {
+    Game& game = Start();
+    Net::ClearSendBuffer();
+    game.OpenChar(9);
+    WriteNotingHooks hooks(game, *m_storage);
+    OnlineSave::Merge(ServerSave(), hooks);
+
+    ASSERT_EQ(hooks.writes.size(), 2u);
+    for (const auto& write : hooks.writes) {
+        EXPECT_TRUE(write.shown && write.exited && !write.inTutorial);
+        EXPECT_EQ(write.cityLvl, 2);
+        EXPECT_EQ(write.seats, (std::vector<double>{1, 400, 350, 2, 250, 300}));
+    }
+    EXPECT_EQ(hooks.writes[0].coins, 0) << "the stadium's write comes before the wallet";
+    EXPECT_EQ(hooks.writes[1].coins, 1234);
+    EXPECT_EQ(game.GetTotalCrystals(), 56);
+    EXPECT_EQ(game.GetSaveVersion(), 7u);
+    EXPECT_EQ(game.GetCitySaveVersion(false), 2u);
+    EXPECT_EQ(game.GetCity()->GetLevel(), 2);
+    EXPECT_FALSE(game.GetCity()->IsArenaLook());
+    EXPECT_EQ(game.GetSeatGrid()->GetLevel(), 2);
+    EXPECT_EQ(game.GetTopScore(), 40);
+    EXPECT_TRUE(game.IsCharOpened(5));
+    EXPECT_TRUE(game.IsCharOpened(9)) << "a local unlock the server lacks stays";
+    EXPECT_TRUE(game.IsPetOpened(3));
+    EXPECT_TRUE(game.IsOuterOpened(9));
+    EXPECT_TRUE(game.IsHolderOpened(2));
+    EXPECT_EQ(MultiplayerGUI::GetDecoFrame(), 4);
+    EXPECT_EQ(MultiplayerGUI::GetHolderId(), 2);
+    EXPECT_EQ(PlayerBaner::GetOuterColor(), 0xA0B0C0u);
+    EXPECT_EQ(MultiplayerGUI::GetMyRank(), 77);
+    EXPECT_TRUE(QueuedSaves().empty()) << "the merge uploads nothing";
+}
+
+TEST_F(SaveGameTest, ServerStadiumOutsideTheLevelsOrCutOffKeepsTheLocalOneAndItsVersion) {
+    struct Case {
+        int level;
+        bool whole;
+    };
+    for (const Case c : {Case{0, true}, Case{6, true}, Case{2, false}}) {
+        Game& game = Start();
+        const std::uint32_t local = game.GetCitySaveVersion(true);
+        game.SaveGame(false);
+        LoginReply reply = ServerSave();
+        reply.stadiumVersion = local + 1;
+        reply.saveVersion = 0;
+        reply.stadiumLevel = static_cast<std::int8_t>(c.level);
+        reply.seatsWhole = c.whole;
+        WriteNotingHooks hooks(game, *m_storage);
+        OnlineSave::Merge(reply, hooks);
+        EXPECT_TRUE(hooks.writes.empty()) << c.level;
+        EXPECT_EQ(game.GetCitySaveVersion(false), local) << c.level;
+        EXPECT_EQ(game.GetCity()->GetLevel(), 1) << c.level;
+        EXPECT_EQ(game.GetSeatGrid()->GetSaveData(), (StadiumSeatList{1, 400, 350})) << c.level;
+    }
+}
+
+TEST_F(SaveGameTest, ServerStadiumDuringABattleKeepsTheArenaAndHiddenSeats) {
+    Game& game = Start();
+    game.GetSeatGrid()->HideSeats();
+    game.GetCity()->UpdateLvl(true);
+    MultiplayerGUI::SetInOnlineGame();
+    LoginReply reply = ServerSave();
+    reply.stadiumLevel = 3;
+    WriteNotingHooks hooks(game, *m_storage);
+    OnlineSave::Merge(reply, hooks);
+    MultiplayerGUI::ExitOnlineGame();
+
+    EXPECT_TRUE(game.GetCity()->IsArenaLook());
+    EXPECT_EQ(game.GetCity()->GetLevel(), 3) << "stored under the arena look";
+    EXPECT_EQ(hooks.writes.at(0).cityLvl, 3);
+    EXPECT_FALSE(game.GetSeatGrid()->IsShown());
+    ASSERT_EQ(game.GetSeatGrid()->GetSeats().size(), 2u);
+    for (const auto& seat : game.GetSeatGrid()->GetSeats()) {
+        EXPECT_FALSE(seat->IsShown());
+    }
+    game.GetCity()->UpdateLvl(false);
+    EXPECT_FALSE(game.GetCity()->IsArenaLook());
+}
+
+TEST_F(SaveGameTest, MergeAfterADamagedSaveReleasesTheHeldUploads) {
+    std::ofstream(m_dir / "Fletchwyn_1.02.json") << "{\"format\": 1";
+    Game& game = Start();
+    ASSERT_TRUE(game.AreUploadsHeld());
+    LoginReply reply = ServerSave();
+    reply.saveVersion = 0;
+    reply.stadiumVersion = 0;
+    GameOnlineSaveHooks hooks(game);
+    OnlineSave::Merge(reply, hooks);
+    EXPECT_FALSE(game.AreUploadsHeld());
+    EXPECT_TRUE(QueuedSaves().empty()) << "the merge itself sends nothing";
+    game.SaveGame(true);
+    ASSERT_EQ(QueuedSaves().size(), 1u);
+    EXPECT_EQ(QueuedSaves()[0].chars, "0,1,5");
 }
 
 } // namespace

@@ -32,3 +32,26 @@ bool SeatList::Read(PacketReader& in, bool signedKind, std::vector<SeatEntry>& s
     }
     return in.ok();
 }
+
+bool SeatList::ReadPartial(PacketReader& in, std::vector<SeatEntry>& seats, bool& whole) {
+    const int count = in.readShort();
+    if (!in.ok()) {
+        return false;
+    }
+    const int triples = (count + 2) / 3;
+    if (count < 0 || static_cast<std::size_t>(triples) * 5 > in.remaining()) {
+        in.note("a seat count of " + std::to_string(count) + " does not fit the body");
+        return false;
+    }
+    whole = count % 3 == 0;
+    seats.clear();
+    seats.reserve(static_cast<std::size_t>(triples));
+    for (int i = 0; i < triples; ++i) {
+        SeatEntry seat;
+        seat.kind = in.readByte();
+        seat.x = in.readShort();
+        seat.y = in.readShort();
+        seats.push_back(seat);
+    }
+    return in.ok();
+}

@@ -25,4 +25,7 @@ public:
     static void Write(PacketWriter& out, const std::vector<SeatEntry>& seats);
     /// False when the count is negative, not whole triples, or reaches past the body.
     static bool Read(PacketReader& in, bool signedKind, std::vector<SeatEntry>& seats);
+    /// The login reply's reading: a count that is not whole triples is read three numbers at a
+    /// time while fewer than the count have been read, and `whole` tells the reader so.
+    static bool ReadPartial(PacketReader& in, std::vector<SeatEntry>& seats, bool& whole);
 };

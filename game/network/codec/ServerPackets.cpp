@@ -61,7 +61,7 @@ bool LoginReply::decode(PacketReader& in, LoginReply& out) {
     out.rank = in.readInt();
     out.bestScore = in.readShort();
     out.stadiumLevel = in.readByte();
-    return in.ok() && SeatList::Read(in, true, out.seats);
+    return in.ok() && SeatList::ReadPartial(in, out.seats, out.seatsWhole);
 }
 
 PacketWriter ScoresTableReply::encode() const {

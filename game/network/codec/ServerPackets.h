@@ -30,6 +30,8 @@ struct LoginReply {
     std::int16_t bestScore = 0;
     std::int8_t stadiumLevel = 1;
     std::vector<SeatEntry> seats;
+    /// False when the declared count of seat numbers was not whole triples.
+    bool seatsWhole = true;
 
     PacketWriter encode() const;
     bool operator==(const LoginReply&) const = default;
