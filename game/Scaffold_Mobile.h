@@ -120,6 +120,9 @@ public:
     /// Keeps the service's player id and makes its lower-case hex MD5 digest the online id.
     static void SetPlayerId(const std::string& playerId);
     static void SetPlayerName(const std::string& name);
+    /// Asks the games service to sign the player in, while it is usable; the service answers
+    /// with its sign-in event (`onSignedIn`).
+    static void SignIn();
     /// True only while the games service is usable and reports the player signed in.
     static bool Logined();
     /// Sends the score to the leaderboard while signed in; otherwise nothing.

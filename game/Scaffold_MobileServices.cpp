@@ -98,6 +98,13 @@ void Scaffold_Mobile::SetPlayerName(const std::string& name) {
     m_playerName = name;
 }
 
+void Scaffold_Mobile::SignIn() {
+    if (const AppEnvironment* env = Environment(); env != nullptr && !IGNORE_GOOGLE_PLAY_API) {
+        LogS("games service: sign-in asked");
+        env->services.games->signIn();
+    }
+}
+
 bool Scaffold_Mobile::Logined() {
     const AppEnvironment* env = Environment();
     return env != nullptr && !IGNORE_GOOGLE_PLAY_API && env->services.games->isSignedIn();

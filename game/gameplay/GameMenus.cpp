@@ -7,12 +7,14 @@
 #include "gui/HighscoresGUI.h"
 #include "gui/IngameGUI.h"
 #include "gui/LoginGUI.h"
+#include "gui/LoginToSaveCharGUI.h"
 #include "gui/LotteryGUI.h"
 #include "gui/MultiplayerGUI.h"
 #include "gui/PlaceholderGUI.h"
 #include "gui/PresentGUI.h"
 #include "gui/ScoresGUI.h"
 #include "gui/SelectCharacterGUI.h"
+#include "gui/ServerOfflineGUI.h"
 #include "gui/SettingsGUI.h"
 #include "gui/TutorialGUI.h"
 
@@ -74,7 +76,7 @@ BaseGUI* Game::CreateMenu(int id, int arg) {
         PresentNotificationShown();
         break;
     case MENU_LOGIN_TO_SAVE:
-        screen = std::make_unique<PlaceholderGUI>("login_to_save", "Keep your characters");
+        screen = std::make_unique<LoginToSaveCharGUI>();
         break;
     case MENU_MULTIPLAYER:
         screen = std::make_unique<MultiplayerGUI>();
@@ -89,7 +91,7 @@ BaseGUI* Game::CreateMenu(int id, int arg) {
         screen = std::make_unique<PlaceholderGUI>("buy_banner_part", "Buy banner part");
         break;
     case MENU_SERVER_IS_OFFLINE:
-        screen = std::make_unique<PlaceholderGUI>("server_offline", "Server offline");
+        screen = std::make_unique<ServerOfflineGUI>();
         break;
     default:
         return nullptr;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "gui/PlaceholderGUI.h"
+#include "gui/PromptGUI.h"
 
-/// The stand-in of the dialog that asks the player to sign in to the games service before online
-/// play: its name and a button back to a new local round.
-class LoginGUI : public PlaceholderGUI {
+/// The online sign-in prompt: asks the player to sign in to the games service before online
+/// play. Back closes it; sign-in asks the games service (when usable) and leaves it open,
+/// since a successful sign-in closes it from the application object.
+class LoginGUI : public PromptGUI {
 public:
-    LoginGUI() : PlaceholderGUI("login", "Sign in") {}
+    LoginGUI();
 };

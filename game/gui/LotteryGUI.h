@@ -7,4 +7,6 @@
 class LotteryGUI : public PlaceholderGUI {
 public:
     LotteryGUI() : PlaceholderGUI("lottery", "Gift machine") {}
+    /// Plays a local round with the drawn character: here, as the Play button does.
+    void StartGameWithNewSkin() { OnButton(); }
 };

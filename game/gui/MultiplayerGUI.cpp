@@ -1,5 +1,6 @@
 #include "gui/MultiplayerGUI.h"
 
+#include "Scaffold_Mobile.h"
 #include "gameplay/Game.h"
 #include "gameplay/PlayerBaner.h"
 #include "gui/IngameGUI.h"
@@ -34,6 +35,20 @@ MultiplayerGUI::MultiplayerGUI() : PlaceholderGUI("online", "Online") {
 void MultiplayerGUI::UpdateOnline(int count) {
     m_onlineCount = count;
     SetInfo("Players online: " + std::to_string(count));
+}
+
+void MultiplayerGUI::OnButton() {
+    Game* game = Game::Self();
+    if (game == nullptr) {
+        return;
+    }
+    if (!Scaffold_Mobile::Logined()) {
+        game->CreateMenu(Game::MENU_LOGIN);
+    } else if (!Net::IsConnected()) {
+        game->CreateMenu(Game::MENU_SERVER_IS_OFFLINE);
+    } else {
+        PlaceholderGUI::OnButton();
+    }
 }
 
 void MultiplayerGUI::Destroy() {

@@ -6,8 +6,8 @@
 /// The online menu, and the class-wide online state that the rest of the game reads: whether
 /// an online battle runs, the player's rank and banner frames, and both battle participants.
 /// Until matchmaking exists the screen hides the HUD and blocks shooting while it is open,
-/// asks the server how many players are online and shows the answer, and its button starts a
-/// new local round.
+/// asks the server how many players are online and shows the answer, and its Play button leads
+/// to the sign-in prompt, the server-offline notice or a new local round.
 class MultiplayerGUI : public PlaceholderGUI {
 public:
     MultiplayerGUI();
@@ -50,6 +50,11 @@ public:
     /// The holder id is kept by the banner picture.
     static int GetHolderId();
     static void SetHolderId(int id);
+
+protected:
+    /// Play: not signed in opens the sign-in prompt, not connected the server-offline notice;
+    /// otherwise a new local round.
+    void OnButton() override;
 
 private:
     static constexpr int NO_BATTLE_ID = -1;

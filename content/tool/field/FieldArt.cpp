@@ -8,6 +8,7 @@ std::vector<ArtPicture> makeFieldPictures() {
     addArrowPictures(out);
     addCoinPictures(out);
     addHudPictures(out);
+    addPromptPictures(out);
     addSharePictures(out);
     addScoresPictures(out);
     addParticlePictures(out);

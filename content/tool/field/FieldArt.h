@@ -18,6 +18,8 @@ void addArrowPictures(std::vector<ArtPicture>& out);
 void addCoinPictures(std::vector<ArtPicture>& out);
 /// HUD backgrounds, timer bars and buttons.
 void addHudPictures(std::vector<ArtPicture>& out);
+/// The sign-in prompts' panel and buttons.
+void addPromptPictures(std::vector<ArtPicture>& out);
 /// The share symbol's picture: a ribbon for the score along its lower edge.
 void addSharePictures(std::vector<ArtPicture>& out);
 /// The scores screen's and the great-score popup's buttons and backgrounds.

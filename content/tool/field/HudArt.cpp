@@ -111,6 +111,55 @@ void iconVersus(cairo_t* cr) {
     }
 }
 
+void iconTick(cairo_t* cr) {
+    cairo_move_to(cr, -40, 0);
+    cairo_line_to(cr, -12, 28);
+    cairo_line_to(cr, 42, -30);
+    shapes::stroke(cr, Colour{1, 1, 1, 1}, 18);
+}
+
+void iconCross(cairo_t* cr) {
+    cairo_move_to(cr, -30, -30);
+    cairo_line_to(cr, 30, 30);
+    cairo_move_to(cr, 30, -30);
+    cairo_line_to(cr, -30, 30);
+    shapes::stroke(cr, Colour{1, 1, 1, 1}, 18);
+}
+
+/// A person's head and shoulders, the sign-in sign.
+void iconPerson(cairo_t* cr) {
+    shapes::ellipse(cr, 0, -16, 16, 16);
+    shapes::fill(cr, Colour{1, 1, 1, 1});
+    cairo_move_to(cr, -30, 30);
+    cairo_curve_to(cr, -30, 4, 30, 4, 30, 30);
+    cairo_close_path(cr);
+    shapes::fill(cr, Colour{1, 1, 1, 1});
+}
+
+/// The prompts' panel: light, so that the screen's tint gives its colour.
+void drawPromptPanel(cairo_t* cr, int w, int h) {
+    shapes::roundedRect(cr, 4, 4, w - 8, h - 8, 30);
+    shapes::fillOutlined(cr, Colour{0.92, 0.94, 1, 1}, Colour{1, 1, 1, 1}, 6);
+    shapes::roundedRect(cr, 18, 18, w - 36, h - 36, 22);
+    shapes::stroke(cr, Colour{1, 1, 1, 0.55}, 3);
+}
+
+/// A wide pill with an icon at its left and a pale bar for a word at its right.
+void drawPill(cairo_t* cr, int w, int h, const Colour& face) {
+    const double r = h / 2.0 - 4;
+    shapes::roundedRect(cr, 4, 8, w - 8, h - 12, r);
+    shapes::fill(cr, Colour{0, 0, 0, 0.3});
+    shapes::roundedRect(cr, 4, 4, w - 8, h - 12, r);
+    shapes::fillGradient(cr, face.shade(1.25), face.shade(0.85), 4, h - 8, face.shade(0.55), 4);
+    cairo_save(cr);
+    cairo_translate(cr, h / 2.0 + 4, h / 2.0 - 2);
+    cairo_scale(cr, 0.8, 0.8);
+    iconPerson(cr);
+    cairo_restore(cr);
+    shapes::roundedRect(cr, h + 6, h / 2.0 - 10, w - h - 34, 16, 8);
+    shapes::fill(cr, Colour{1, 1, 1, 0.85});
+}
+
 } // namespace
 
 void addHudPictures(std::vector<ArtPicture>& out) {
@@ -140,6 +189,19 @@ void addHudPictures(std::vector<ArtPicture>& out) {
                    iconArcher);
     addRoundButton(out, "b_multiplayer0000", "b_multiplayer_down0000", Colour::hex(0xE5484D),
                    iconVersus);
+}
+
+void addPromptPictures(std::vector<ArtPicture>& out) {
+    addPicture(out, "loginBg0000", 440, 300, [](cairo_t* cr) { drawPromptPanel(cr, 440, 300); });
+    addPicture(out, "b_login0000", 240, 90,
+               [](cairo_t* cr) { drawPill(cr, 240, 90, Colour::hex(0x3DBB5A)); });
+    constexpr int SIZE = 180;
+    addPicture(out, "b_remind0000", SIZE, SIZE, [](cairo_t* cr) {
+        drawRoundButton(cr, SIZE, Colour::hex(0x3DBB5A), false, iconTick);
+    });
+    addPicture(out, "b_do_not_remind0000", SIZE, SIZE, [](cairo_t* cr) {
+        drawRoundButton(cr, SIZE, Colour::hex(0x8A8F98), false, iconCross);
+    });
 }
 
 } // namespace content

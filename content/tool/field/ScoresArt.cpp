@@ -99,14 +99,6 @@ void addScoresPictures(std::vector<ArtPicture>& out) {
         drawRoundButton(cr, STATS, Colour::hex(0x7D5BD6), false, iconCross);
     });
 
-    // The popup's and the statistics panel's background: a white card the code tints.
-    addPicture(out, "loginBg0000", 640, 440, [](cairo_t* cr) {
-        shapes::roundedRect(cr, 6, 6, 628, 428, 36);
-        shapes::fillGradient(cr, Colour{1, 1, 1, 1}, Colour{0.86, 0.86, 0.86, 1}, 6, 434,
-                             Colour{1, 1, 1, 0.9}, 6);
-        shapes::roundedRect(cr, 22, 22, 596, 396, 26);
-        shapes::stroke(cr, Colour{0, 0, 0, 0.12}, 3);
-    });
     // The best score's band: it runs in from the screen's left edge (shown at half scale).
     addPicture(out, "hiscores_bg0000", 640, 100, [](cairo_t* cr) {
         shapes::roundedRect(cr, -100, 4, 736, 92, 46);

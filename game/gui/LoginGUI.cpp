@@ -1,0 +1,11 @@
+#include "gui/LoginGUI.h"
+
+#include "Scaffold_Mobile.h"
+
+LoginGUI::LoginGUI() {
+    const platform::ContainerPtr panel = AddLoginPanel("login_to_play_online", 60, "login.back");
+    platform::ButtonPtr signIn =
+        MakeButton("login.signIn", "b_login0000", true, [] { Scaffold_Mobile::SignIn(); });
+    signIn->setPosition((GetPanelBg()->width() - signIn->width()) / 2, 230 - signIn->height() / 2);
+    panel->addChild(signIn);
+}
