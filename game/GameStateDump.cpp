@@ -3,6 +3,7 @@
 #include "NetStateDump.h"
 #include "PetStateDump.h"
 #include "Scaffold_Mobile.h"
+#include "SaveStateDump.h"
 #include "StadiumDump.h"
 #include "gameplay/Consts.h"
 #include "gameplay/Game.h"
@@ -181,6 +182,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         }
         AddPetStateFields(state, nullptr);
         StadiumDump::AddTo(state, nullptr);
+        SaveStateDump::AddTo(state, nullptr);
         NetStateDump::Add(state);
         return state.dump();
     }
@@ -211,6 +213,7 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["aim"] = Aim(*game);
     AddPetStateFields(state, game);
     StadiumDump::AddTo(state, game);
+    SaveStateDump::AddTo(state, game);
     NetStateDump::Add(state);
     // The scores screen's strips in their order; empty without the screen.
     nlohmann::json strips = nlohmann::json::array();

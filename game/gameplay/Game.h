@@ -384,6 +384,7 @@ public:
     void SetSaveVersion(std::uint32_t version);
     /// With `raise` the stadium version grows by one first (the stadium packet).
     std::uint32_t GetCitySaveVersion(bool raise);
+    std::uint32_t GetCitySaveVersion() const { return m_citySaveVersion; }
     void SetCitySaveVersion(std::uint32_t version) { m_citySaveVersion = version; }
     /// The login reply has been merged: a save rebuilt after damage may be uploaded again.
     void OnlineSaveMerged() { m_holdUploads = false; }
