@@ -1,0 +1,183 @@
+// The sign-in prompt, the server-offline notice and the keep-your-characters prompt: what each
+// button does when its touch ends, the sounds it plays, and the veil that keeps touches from
+// the field and the screens below.
+
+#include "ScaffoldTestSupport.h"
+
+#include "gameplay/Game.h"
+#include "gui/LoginGUI.h"
+#include "gui/LoginToSaveCharGUI.h"
+#include "gui/MultiplayerGUI.h"
+#include "gui/PromptGUI.h"
+
+#include "platform/display/TouchEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class PromptGUITest : public ScaffoldTest {
+protected:
+    Game& Field() {
+        Start();
+        RunToField();
+        Game& game = *Game::Self();
+        game.SetTutorialShown();
+        return game;
+    }
+
+    /// The button of that dump name on the open prompt of that menu id.
+    static platform::Button& ButtonOf(Game& game, int menu, const std::string& name) {
+        auto* prompt = dynamic_cast<PromptGUI*>(game.GetMenu(menu));
+        EXPECT_NE(prompt, nullptr) << menu;
+        for (const PromptGUI::NamedButton& entry : prompt->GetButtons()) {
+            if (entry.name == name) {
+                return *entry.button;
+            }
+        }
+        ADD_FAILURE() << "no button " << name;
+        return *prompt->GetButtons().front().button;
+    }
+
+    void Touch(platform::TouchPhase phase, float x, float y) {
+        m_host->stage().queueStageTouch(phase, x, y, 0);
+        m_host->stage().deliverTouches();
+    }
+    /// Begins a touch on the button and ends it at `(endX, endY)`, or on the button.
+    void Press(const platform::DisplayObject& button, float endX = -1, float endY = -1) {
+        const platform::Rect box = button.bounds(nullptr);
+        const float x = box.x + box.w / 2;
+        const float y = box.y + box.h / 2;
+        Touch(platform::TouchPhase::Began, x, y);
+        Touch(platform::TouchPhase::Ended, endX < 0 ? x : endX, endY < 0 ? y : endY);
+    }
+    Names Sounds() const { return m_sounds.playedNames(); }
+};
+
+struct ButtonCase {
+    const char* name;
+    int below;      // a screen opened under the prompt, 0 for none
+    int menu;       // the prompt
+    const char* button;
+    bool endAway;   // the touch ends away from the button
+    bool usable;    // the games service is usable
+    Names sounds;
+    int signIns;
+    std::vector<int> screensAfter;
+};
+
+class PromptButtonTest : public PromptGUITest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(PromptButtonTest, DoesItsWorkWhenTheTouchEnds) {
+    const ButtonCase& c = GetParam();
+    Game& game = Field();
+    Scaffold_Mobile::IGNORE_GOOGLE_PLAY_API = !c.usable;
+    if (c.below != 0) {
+        game.CreateMenu(c.below);
+    }
+    game.CreateMenu(c.menu);
+    m_host->Frame();
+    const std::size_t soundsBefore = Sounds().size();
+    if (c.endAway) {
+        Press(ButtonOf(game, c.menu, c.button), 900, 500);
+    } else {
+        Press(ButtonOf(game, c.menu, c.button));
+    }
+    const Names sounds = Sounds();
+    EXPECT_EQ(Names(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end()),
+              c.sounds);
+    m_host->Frame();
+    EXPECT_EQ(m_services.games->signInRequests(), c.signIns);
+    EXPECT_EQ(game.GetMenuIds(), c.screensAfter);
+    EXPECT_FALSE(game.IsPlayerInAim()) << "no touch on a prompt aims";
+    Scaffold_Mobile::IGNORE_GOOGLE_PLAY_API = false;
+}
+
+const Names kDownUp = {"buttonDown", "buttonUp"};
+const Names kDown = {"buttonDown"};
+constexpr int HUD = Game::MENU_INGAME;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PromptButtonTest,
+    ::testing::Values(
+        ButtonCase{"LoginBackCloses", 0, Game::MENU_LOGIN, "login.back", false, true, kDownUp, 0,
+                   {HUD}},
+        // The fake service answers at once: the sign-in closes the prompt.
+        ButtonCase{"LoginSignInAsks", 0, Game::MENU_LOGIN, "login.signIn", false, true, kDownUp,
+                   1, {HUD}},
+        ButtonCase{"LoginSignInUnusable", 0, Game::MENU_LOGIN, "login.signIn", false, false,
+                   kDownUp, 0, {HUD, Game::MENU_LOGIN}},
+        ButtonCase{"LoginBackEndedAway", 0, Game::MENU_LOGIN, "login.back", true, true, kDownUp, 0,
+                   {HUD}},
+        ButtonCase{"OfflineBackReturnsToTheOnlineMenu", Game::MENU_MULTIPLAYER,
+                   Game::MENU_SERVER_IS_OFFLINE, "offline.back", false, true, kDownUp, 0,
+                   {HUD, Game::MENU_MULTIPLAYER}},
+        ButtonCase{"NotNowPlaysTheLotteryRound", Game::MENU_LOTTERY, Game::MENU_LOGIN_TO_SAVE,
+                   "loginToSave.notNow", false, true, kDown, 0, {HUD}},
+        ButtonCase{"NotNowWithoutLotteryPlaysARound", 0, Game::MENU_LOGIN_TO_SAVE,
+                   "loginToSave.notNow", true, true, kDown, 0, {HUD}},
+        ButtonCase{"SaveSignInAsksAndPlays", Game::MENU_LOTTERY, Game::MENU_LOGIN_TO_SAVE,
+                   "loginToSave.signIn", false, true, kDown, 1, {HUD}},
+        ButtonCase{"SaveSignInUnusableStillPlays", Game::MENU_LOTTERY, Game::MENU_LOGIN_TO_SAVE,
+                   "loginToSave.signIn", false, false, kDown, 0, {HUD}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(PromptGUITest, SignInTwiceAsksTwiceAndAFailedSignInLeavesThePromptOpen) {
+    Game& game = Field();
+    m_services.games->setSignInFails(true);
+    game.CreateMenu(Game::MENU_LOGIN);
+    m_host->Frame();
+    Press(ButtonOf(game, Game::MENU_LOGIN, "login.signIn"));
+    Press(ButtonOf(game, Game::MENU_LOGIN, "login.signIn"));
+    m_host->Frames(3);
+    EXPECT_EQ(m_services.games->signInRequests(), 2);
+    EXPECT_NE(game.GetLoginGUI(), nullptr);
+
+    m_services.games->setSignInFails(false);
+    Press(ButtonOf(game, Game::MENU_LOGIN, "login.signIn"));
+    m_host->Frames(2);
+    EXPECT_EQ(game.GetLoginGUI(), nullptr);
+    EXPECT_TRUE(Scaffold_Mobile::Logined());
+}
+
+TEST_F(PromptGUITest, TheVeilTakesTouchesMeantForTheScreensBelow) {
+    Game& game = Field();
+    game.CreateMenu(Game::MENU_MULTIPLAYER);
+    game.CreateMenu(Game::MENU_SERVER_IS_OFFLINE);
+    m_host->Frame();
+    // On the online menu's Play, which would open the sign-in prompt, and on the bare veil.
+    auto* menu = dynamic_cast<MultiplayerGUI*>(game.GetMenu(Game::MENU_MULTIPLAYER));
+    ASSERT_NE(menu, nullptr);
+    Press(menu->GetButton());
+    Touch(platform::TouchPhase::Began, 100, 500);
+    Touch(platform::TouchPhase::Ended, 100, 500);
+    m_host->Frame();
+    EXPECT_EQ(game.GetMenuIds(),
+              (std::vector<int>{HUD, Game::MENU_MULTIPLAYER, Game::MENU_SERVER_IS_OFFLINE}));
+    EXPECT_TRUE(Sounds().empty()) << "no button below heard the touch";
+}
+
+TEST_F(PromptGUITest, TheOnlineMenusPlayLeadsBySignInAndConnection) {
+    Game& game = Field();
+    auto* menu = dynamic_cast<MultiplayerGUI*>(game.CreateMenu(Game::MENU_MULTIPLAYER));
+    ASSERT_NE(menu, nullptr);
+    m_host->Frame();
+    Press(menu->GetButton());
+    m_host->Frame();
+    EXPECT_EQ(game.GetMenuIds().back(), Game::MENU_LOGIN) << "not signed in";
+
+    Press(ButtonOf(game, Game::MENU_LOGIN, "login.back"));
+    m_services.games->signIn();
+    m_host->Frame();
+    ASSERT_TRUE(Scaffold_Mobile::Logined());
+    Press(menu->GetButton());
+    m_host->Frame();
+    EXPECT_EQ(game.GetMenuIds().back(), Game::MENU_SERVER_IS_OFFLINE) << "signed in, no server";
+}
+
+} // namespace
