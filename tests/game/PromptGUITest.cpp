@@ -11,6 +11,7 @@
 #include "gui/PromptGUI.h"
 
 #include "platform/display/TouchEvent.h"
+#include "platform/render/BitmapIo.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,60 @@ TEST_F(PromptGUITest, TheOnlineMenusPlayLeadsBySignInAndConnection) {
     Press(menu->GetButton());
     m_host->Frame();
     EXPECT_EQ(game.GetMenuIds().back(), Game::MENU_SERVER_IS_OFFLINE) << "signed in, no server";
+}
+
+// The bands of rows, inside [x0, x1) × [y0, y1), that hold white text pixels.
+int WhiteBands(const platform::Bitmap& picture, int x0, int x1, int y0, int y1) {
+    int bands = 0;
+    bool inBand = false;
+    for (int y = y0; y < y1; ++y) {
+        bool white = false;
+        for (int x = x0; x < x1 && !white; ++x) {
+            const std::uint32_t p = picture.pixel(x, y);
+            white = (p >> 24) > 235 && ((p >> 16) & 0xFF) > 235 && ((p >> 8) & 0xFF) > 235;
+        }
+        bands += white && !inBand ? 1 : 0;
+        inBand = white;
+    }
+    return bands;
+}
+
+bool Bluish(std::uint32_t rgba) {
+    const int r = static_cast<int>(rgba >> 24);
+    const int b = static_cast<int>((rgba >> 8) & 0xFF);
+    return b > r + 40;
+}
+
+// The sign-in prompt and the offline notice put their message in two lines; the keep-your-
+// characters prompt's message has four.
+TEST_F(PromptGUITest, EachPromptOverTheFieldShowsItsPanelAndItsMessageLines) {
+    struct Shot {
+        int menu;
+        const char* file;
+        int panelX, panelY;     // the background's top-left corner on the stage
+        int messageTop, messageBottom;
+    };
+    Game& game = Field();
+    for (const Shot& shot : {Shot{Game::MENU_LOGIN, "login.png", 260, 150, 210, 310},
+                             Shot{Game::MENU_SERVER_IS_OFFLINE, "offline.png", 260, 150, 270, 370},
+                             Shot{Game::MENU_LOGIN_TO_SAVE, "loginToSave.png", 260, 120, 140,
+                                  280}}) {
+        game.CreateMenu(shot.menu);
+        m_host->Frame();
+        const platform::Bitmap picture = m_host->renderPicture();
+        ASSERT_FALSE(picture.empty());
+        ASSERT_TRUE(platform::savePng(picture, (m_folder / shot.file).string()));
+        // Inside the panel's corners, and just outside them on the veil.
+        EXPECT_TRUE(Bluish(picture.pixel(shot.panelX + 30, shot.panelY + 280))) << shot.file;
+        EXPECT_TRUE(Bluish(picture.pixel(shot.panelX + 410, shot.panelY + 30))) << shot.file;
+        EXPECT_GT(picture.pixel(shot.panelX - 20, shot.panelY + 280) >> 24, 120u) << shot.file;
+        EXPECT_EQ(WhiteBands(picture, shot.panelX + 20, shot.panelX + 420, shot.messageTop,
+                             shot.messageBottom),
+                  shot.menu == Game::MENU_LOGIN_TO_SAVE ? 4 : 2)
+            << shot.file;
+        game.GetMenu(shot.menu)->Die();
+        m_host->Frame();
+    }
 }
 
 } // namespace
