@@ -18,8 +18,8 @@ void SaveStateDump::AddTo(nlohmann::json& state, const Game* game) {
                         {"outer", PlayerBaner::GetOuterColor()}};
     state["banner"] = banner;
     if (game == nullptr) {
-        for (const char* key : {"saveVersion", "citySaveVersion", "openedChars", "openedPets",
-                                "tutorial"}) {
+        for (const char* key :
+             {"saveVersion", "citySaveVersion", "openedChars", "openedPets", "tutorial"}) {
             state[key] = nullptr;
         }
         return;

@@ -80,7 +80,7 @@ platform::ButtonPtr PromptGUI::MakeButton(const std::string& name, const char* p
 }
 
 void PromptGUI::Destroy() {
-    for (const NamedButton& entry : m_buttons) {
+    for (const PromptButton& entry : m_buttons) {
         entry.button->setOnBegan({});
         entry.button->setOnEnded({});
     }

@@ -31,11 +31,11 @@ public:
     void Destroy() override;
 
     /// The buttons by their names in the state dump, in order of making.
-    struct NamedButton {
+    struct PromptButton {
         std::string name;
         platform::ButtonPtr button;
     };
-    const std::vector<NamedButton>& GetButtons() const { return m_buttons; }
+    const std::vector<PromptButton>& GetButtons() const { return m_buttons; }
 
 protected:
     /// A veil of that size from the screen's top-left corner, added first.
@@ -52,8 +52,8 @@ protected:
     platform::ContainerPtr AddLoginPanel(const char* messageKey, float messageY,
                                          const std::string& backName);
     /// A button of one picture; `releaseSound` plays before `action` when the touch ends.
-    platform::ButtonPtr MakeButton(const std::string& name, const char* picture,
-                                   bool releaseSound, std::function<void()> action);
+    platform::ButtonPtr MakeButton(const std::string& name, const char* picture, bool releaseSound,
+                                   std::function<void()> action);
 
     /// The background of `AddLoginPanel`.
     const platform::ImagePtr& GetPanelBg() const { return m_panelBg; }
@@ -61,5 +61,5 @@ protected:
 private:
     platform::QuadPtr m_veil;
     platform::ImagePtr m_panelBg;
-    std::vector<NamedButton> m_buttons;
+    std::vector<PromptButton> m_buttons;
 };

@@ -49,13 +49,12 @@ fs::path FreshInstall(const std::string& name, bool signedIn) {
     const fs::path data = e2e::scratchFolder("restore") / name;
     fs::remove_all(data);
     fs::create_directories(data);
-    std::ofstream(data / "Fletchwyn_services.json")
-        << R"({"format": 1, "values": {
+    std::ofstream(data / "Fletchwyn_services.json") << R"({"format": 1, "values": {
             "gamesService.playerId": {"type": "string", "value": ")"
-        << PROFILE << R"("},
+                                                    << PROFILE << R"("},
             "gamesService.displayName": {"type": "string", "value": "Robin"},
             "gamesService.signedIn": {"type": "bool", "value": )"
-        << (signedIn ? "true" : "false") << "}}}";
+                                                    << (signedIn ? "true" : "false") << "}}}";
     return data;
 }
 
@@ -94,8 +93,8 @@ TEST(OnlineSaveRestore, AFreshInstallSignedInGetsItsProgressBack) {
     EXPECT_EQ(state["banner"]["deco"], 4);
     EXPECT_EQ(state["banner"]["holder"], 2);
     EXPECT_EQ(state["banner"]["colors"]["outer"], 0xA0B0C0);
-    EXPECT_EQ(state["tutorial"], (nlohmann::json{{"shown", true}, {"exited", true},
-                                                 {"inTutorial", false}}));
+    EXPECT_EQ(state["tutorial"],
+              (nlohmann::json{{"shown", true}, {"exited", true}, {"inTutorial", false}}));
 
     const nlohmann::json save = e2e::readJson(data / "Fletchwyn_1.02.json")["values"];
     EXPECT_EQ(save["m_saveVersion"]["value"], 7);
@@ -159,12 +158,12 @@ TEST(OnlineSaveRestore, TheOnlineMenusPlayLeadsToSignInWhichReconnectsAndMerges)
                               "360 down 480 380\n361 up 480 380\n";
     const fs::path script = data / "input.txt";
     std::ofstream(script) << input;
-    const e2e::RunResult run = e2e::runProgram(
-        "--headless --fixed-dt --size 240x135 --seed 2 --frames 600 --data-dir '" +
-            data.string() + "' --server " + server.Address() + " --input '" + script.string() +
-            "' --dump 350:'" + (data / "prompt.json").string() + "' --dump 599:'" +
-            (data / "state.json").string() + "'",
-        data / "out.txt", data / "err.txt");
+    const e2e::RunResult run =
+        e2e::runProgram("--headless --fixed-dt --size 240x135 --seed 2 --frames 600 --data-dir '" +
+                            data.string() + "' --server " + server.Address() + " --input '" +
+                            script.string() + "' --dump 350:'" + (data / "prompt.json").string() +
+                            "' --dump 599:'" + (data / "state.json").string() + "'",
+                        data / "out.txt", data / "err.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const nlohmann::json prompt = e2e::readJson(data / "prompt.json");

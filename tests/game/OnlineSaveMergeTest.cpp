@@ -64,8 +64,8 @@ public:
 };
 
 using Calls = std::vector<std::string>;
-const Calls kStadium = {"cityVersion", "closeBuilding", "destroy", "create", "cityLevel",
-                        "gridLevel",   "tiles",         "visitors", "mark",  "write"};
+const Calls kStadium = {"cityVersion", "closeBuilding", "destroy",  "create", "cityLevel",
+                        "gridLevel",   "tiles",         "visitors", "mark",   "write"};
 const Calls kWallet = {"saveVersion", "coins", "crystals", "mark", "write"};
 const Calls kTail = {"chars", "pets", "parts", "rank", "merged"};
 

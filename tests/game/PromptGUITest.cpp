@@ -36,7 +36,7 @@ protected:
     static platform::Button& ButtonOf(Game& game, int menu, const std::string& name) {
         auto* prompt = dynamic_cast<PromptGUI*>(game.GetMenu(menu));
         EXPECT_NE(prompt, nullptr) << menu;
-        for (const PromptGUI::NamedButton& entry : prompt->GetButtons()) {
+        for (const PromptGUI::PromptButton& entry : prompt->GetButtons()) {
             if (entry.name == name) {
                 return *entry.button;
             }
@@ -62,11 +62,11 @@ protected:
 
 struct ButtonCase {
     const char* name;
-    int below;      // a screen opened under the prompt, 0 for none
-    int menu;       // the prompt
+    int below; // a screen opened under the prompt, 0 for none
+    int menu;  // the prompt
     const char* button;
-    bool endAway;   // the touch ends away from the button
-    bool usable;    // the games service is usable
+    bool endAway; // the touch ends away from the button
+    bool usable;  // the games service is usable
     Names sounds;
     int signIns;
     std::vector<int> screensAfter;
@@ -106,26 +106,67 @@ constexpr int HUD = Game::MENU_INGAME;
 INSTANTIATE_TEST_SUITE_P(
     Table, PromptButtonTest,
     ::testing::Values(
-        ButtonCase{"LoginBackCloses", 0, Game::MENU_LOGIN, "login.back", false, true, kDownUp, 0,
-                   {HUD}},
+        ButtonCase{
+            "LoginBackCloses", 0, Game::MENU_LOGIN, "login.back", false, true, kDownUp, 0, {HUD}},
         // The fake service answers at once: the sign-in closes the prompt.
-        ButtonCase{"LoginSignInAsks", 0, Game::MENU_LOGIN, "login.signIn", false, true, kDownUp,
-                   1, {HUD}},
-        ButtonCase{"LoginSignInUnusable", 0, Game::MENU_LOGIN, "login.signIn", false, false,
-                   kDownUp, 0, {HUD, Game::MENU_LOGIN}},
-        ButtonCase{"LoginBackEndedAway", 0, Game::MENU_LOGIN, "login.back", true, true, kDownUp, 0,
-                   {HUD}},
-        ButtonCase{"OfflineBackReturnsToTheOnlineMenu", Game::MENU_MULTIPLAYER,
-                   Game::MENU_SERVER_IS_OFFLINE, "offline.back", false, true, kDownUp, 0,
+        ButtonCase{
+            "LoginSignInAsks", 0, Game::MENU_LOGIN, "login.signIn", false, true, kDownUp, 1, {HUD}},
+        ButtonCase{"LoginSignInUnusable",
+                   0,
+                   Game::MENU_LOGIN,
+                   "login.signIn",
+                   false,
+                   false,
+                   kDownUp,
+                   0,
+                   {HUD, Game::MENU_LOGIN}},
+        ButtonCase{
+            "LoginBackEndedAway", 0, Game::MENU_LOGIN, "login.back", true, true, kDownUp, 0, {HUD}},
+        ButtonCase{"OfflineBackReturnsToTheOnlineMenu",
+                   Game::MENU_MULTIPLAYER,
+                   Game::MENU_SERVER_IS_OFFLINE,
+                   "offline.back",
+                   false,
+                   true,
+                   kDownUp,
+                   0,
                    {HUD, Game::MENU_MULTIPLAYER}},
-        ButtonCase{"NotNowPlaysTheLotteryRound", Game::MENU_LOTTERY, Game::MENU_LOGIN_TO_SAVE,
-                   "loginToSave.notNow", false, true, kDown, 0, {HUD}},
-        ButtonCase{"NotNowWithoutLotteryPlaysARound", 0, Game::MENU_LOGIN_TO_SAVE,
-                   "loginToSave.notNow", true, true, kDown, 0, {HUD}},
-        ButtonCase{"SaveSignInAsksAndPlays", Game::MENU_LOTTERY, Game::MENU_LOGIN_TO_SAVE,
-                   "loginToSave.signIn", false, true, kDown, 1, {HUD}},
-        ButtonCase{"SaveSignInUnusableStillPlays", Game::MENU_LOTTERY, Game::MENU_LOGIN_TO_SAVE,
-                   "loginToSave.signIn", false, false, kDown, 0, {HUD}}),
+        ButtonCase{"NotNowPlaysTheLotteryRound",
+                   Game::MENU_LOTTERY,
+                   Game::MENU_LOGIN_TO_SAVE,
+                   "loginToSave.notNow",
+                   false,
+                   true,
+                   kDown,
+                   0,
+                   {HUD}},
+        ButtonCase{"NotNowWithoutLotteryPlaysARound",
+                   0,
+                   Game::MENU_LOGIN_TO_SAVE,
+                   "loginToSave.notNow",
+                   true,
+                   true,
+                   kDown,
+                   0,
+                   {HUD}},
+        ButtonCase{"SaveSignInAsksAndPlays",
+                   Game::MENU_LOTTERY,
+                   Game::MENU_LOGIN_TO_SAVE,
+                   "loginToSave.signIn",
+                   false,
+                   true,
+                   kDown,
+                   1,
+                   {HUD}},
+        ButtonCase{"SaveSignInUnusableStillPlays",
+                   Game::MENU_LOTTERY,
+                   Game::MENU_LOGIN_TO_SAVE,
+                   "loginToSave.signIn",
+                   false,
+                   false,
+                   kDown,
+                   0,
+                   {HUD}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PromptGUITest, SignInTwiceAsksTwiceAndAFailedSignInLeavesThePromptOpen) {
@@ -209,14 +250,14 @@ TEST_F(PromptGUITest, EachPromptOverTheFieldShowsItsPanelAndItsMessageLines) {
     struct Shot {
         int menu;
         const char* file;
-        int panelX, panelY;     // the background's top-left corner on the stage
+        int panelX, panelY; // the background's top-left corner on the stage
         int messageTop, messageBottom;
     };
     Game& game = Field();
-    for (const Shot& shot : {Shot{Game::MENU_LOGIN, "login.png", 260, 150, 210, 310},
-                             Shot{Game::MENU_SERVER_IS_OFFLINE, "offline.png", 260, 150, 270, 370},
-                             Shot{Game::MENU_LOGIN_TO_SAVE, "loginToSave.png", 260, 120, 140,
-                                  280}}) {
+    for (const Shot& shot :
+         {Shot{Game::MENU_LOGIN, "login.png", 260, 150, 210, 310},
+          Shot{Game::MENU_SERVER_IS_OFFLINE, "offline.png", 260, 150, 270, 370},
+          Shot{Game::MENU_LOGIN_TO_SAVE, "loginToSave.png", 260, 120, 140, 280}}) {
         game.CreateMenu(shot.menu);
         m_host->Frame();
         const platform::Bitmap picture = m_host->renderPicture();

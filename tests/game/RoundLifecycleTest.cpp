@@ -237,9 +237,12 @@ TEST_F(Round, EveryRoadBackToTheFieldIsWalkable) {
     EXPECT_EQ(game().GetMenuIds(), (std::vector<int>{Game::MENU_INGAME}));
     Frame();
 
-    // Every screen not built yet leads back to a round.
+    // Every screen not built yet leads back to a round. The prompts close onto the screen
+    // below, and the online menu's Play leads to them (their own tests).
     for (int id = Game::MENU_BUILDING; id <= Game::MENU_SERVER_IS_OFFLINE; ++id) {
-        if (id == Game::MENU_TUTORIAL || id == Game::MENU_GREAT_SCORE) {
+        if (id == Game::MENU_TUTORIAL || id == Game::MENU_GREAT_SCORE || id == Game::MENU_LOGIN ||
+            id == Game::MENU_LOGIN_TO_SAVE || id == Game::MENU_MULTIPLAYER ||
+            id == Game::MENU_SERVER_IS_OFFLINE) {
             continue;
         }
         game().CreateMenu(id);

@@ -14,8 +14,8 @@
 #include "gui/MultiplayerGUI.h"
 #include "network/GameOnlineSaveHooks.h"
 #include "network/Net.h"
-#include "network/OnlineSave.h"
 #include "network/NetSendBuffer.h"
+#include "network/OnlineSave.h"
 #include "network/codec/PacketTypes.h"
 #include "sounds/SoundManager.h"
 
