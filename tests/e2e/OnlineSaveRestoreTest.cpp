@@ -24,13 +24,18 @@ const char* const PROFILE = "restore-player";
 
 // The store's row for the profile: save version 7, 1234 coins, 56 crystals, best 40,
 // characters 0, 1 and 5, stadium version 2 at level 2 with two seats, a painted banner.
-void StoreOnlineSave(const fs::path& db) {
+// Gives the store's path, in the scratch folder under `name`.
+fs::path StoreOnlineSave(const std::string& name) {
+    const fs::path db = e2e::scratchFolder("restore") / (name + ".sqlite");
     fs::remove(db);
     PlayerStore store;
     std::string error;
-    ASSERT_TRUE(store.Open(db.string(), error)) << error;
+    EXPECT_TRUE(store.Open(db.string(), error)) << error;
     std::optional<PlayerRecord> row = store.Login(platform::md5Hex(PROFILE), "Robin", 0, 0, 0);
-    ASSERT_TRUE(row);
+    if (!row) {
+        ADD_FAILURE() << "no row";
+        return db;
+    }
     row->saveVersion = 7;
     row->coins = 1234;
     row->crystals = 56;
@@ -41,7 +46,8 @@ void StoreOnlineSave(const fs::path& db) {
     row->stadiumLevel = 2;
     row->seats = "1,400,350,2,250,300";
     row->look = {4, 5, 6, 2, 0x102030, 0x405060, 0x708090, 0xA0B0C0};
-    ASSERT_TRUE(store.Save(*row));
+    EXPECT_TRUE(store.Save(*row));
+    return db;
 }
 
 // A data folder with only the games-service settings: `signedIn` as given.
@@ -71,8 +77,7 @@ e2e::RunResult RunGame(const fs::path& data, const std::string& server, int fram
 }
 
 TEST(OnlineSaveRestore, AFreshInstallSignedInGetsItsProgressBack) {
-    const fs::path db = e2e::scratchFolder("restore") / "restore.sqlite";
-    StoreOnlineSave(db);
+    const fs::path db = StoreOnlineSave("restore");
     e2e::ServerProcess server({"--listen", "127.0.0.1:0", "--db", db.string()});
     ASSERT_FALSE(server.Address().empty());
     const fs::path data = FreshInstall("fresh", true);
@@ -108,8 +113,7 @@ TEST(OnlineSaveRestore, AFreshInstallSignedInGetsItsProgressBack) {
 }
 
 TEST(OnlineSaveRestore, ALocalSaveOfAHigherVersionKeepsItsOwnWallet) {
-    const fs::path db = e2e::scratchFolder("restore") / "newer.sqlite";
-    StoreOnlineSave(db);
+    const fs::path db = StoreOnlineSave("newer");
     const fs::path data = FreshInstall("newer", false);
     // A first run offline makes the save; it then stands at version 9 with its own wallet.
     ASSERT_EQ(RunGame(data, "127.0.0.1:1", 200).exitCode, 0);
@@ -138,8 +142,7 @@ TEST(OnlineSaveRestore, ALocalSaveOfAHigherVersionKeepsItsOwnWallet) {
 }
 
 TEST(OnlineSaveRestore, TheOnlineMenusPlayLeadsToSignInWhichReconnectsAndMerges) {
-    const fs::path db = e2e::scratchFolder("restore") / "signin.sqlite";
-    StoreOnlineSave(db);
+    const fs::path db = StoreOnlineSave("signin");
     e2e::ServerProcess server({"--listen", "127.0.0.1:0", "--db", db.string()});
     ASSERT_FALSE(server.Address().empty());
     const fs::path data = FreshInstall("signin", false);
