@@ -2,8 +2,8 @@
 
 #include "NetStateDump.h"
 #include "PetStateDump.h"
-#include "Scaffold_Mobile.h"
 #include "SaveStateDump.h"
+#include "Scaffold_Mobile.h"
 #include "StadiumDump.h"
 #include "gameplay/Consts.h"
 #include "gameplay/Game.h"

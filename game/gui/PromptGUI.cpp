@@ -75,14 +75,15 @@ platform::ButtonPtr PromptGUI::MakeButton(const std::string& name, const char* p
         }
         action();
     });
-    m_buttons.push_back({name, button});
+    NameButton(name, button);
+    m_buttons.push_back(button);
     return button;
 }
 
 void PromptGUI::Destroy() {
-    for (const PromptButton& entry : m_buttons) {
-        entry.button->setOnBegan({});
-        entry.button->setOnEnded({});
+    for (const platform::ButtonPtr& button : m_buttons) {
+        button->setOnBegan({});
+        button->setOnEnded({});
     }
     m_buttons.clear();
     GetContainer().removeTouchListeners();

@@ -30,13 +30,6 @@ public:
     /// Removes the buttons' handlers and the veil's, then what the base holds.
     void Destroy() override;
 
-    /// The buttons by their names in the state dump, in order of making.
-    struct PromptButton {
-        std::string name;
-        platform::ButtonPtr button;
-    };
-    const std::vector<PromptButton>& GetButtons() const { return m_buttons; }
-
 protected:
     /// A veil of that size from the screen's top-left corner, added first.
     void AddVeil(float width, float height);
@@ -51,7 +44,8 @@ protected:
     /// then the back button, centred on the panel's corner, which closes the screen.
     platform::ContainerPtr AddLoginPanel(const char* messageKey, float messageY,
                                          const std::string& backName);
-    /// A button of one picture; `releaseSound` plays before `action` when the touch ends.
+    /// A button of one picture, named for the state dump; `releaseSound` plays before `action` when
+    /// the touch ends.
     platform::ButtonPtr MakeButton(const std::string& name, const char* picture, bool releaseSound,
                                    std::function<void()> action);
 
@@ -61,5 +55,5 @@ protected:
 private:
     platform::QuadPtr m_veil;
     platform::ImagePtr m_panelBg;
-    std::vector<PromptButton> m_buttons;
+    std::vector<platform::ButtonPtr> m_buttons;
 };

@@ -174,6 +174,11 @@ TEST(OnlineSaveRestore, TheOnlineMenusPlayLeadsToSignInWhichReconnectsAndMerges)
     EXPECT_EQ(prompt["signedIn"], false);
     EXPECT_EQ(prompt["screens"].back(), 7) << prompt.dump();
     EXPECT_EQ(prompt["net"]["loginReplies"], 0);
+    for (const char* name : {"login.back", "login.signIn", "online.play"}) {
+        EXPECT_TRUE(prompt["buttons"].contains(name)) << name << " " << prompt["buttons"].dump();
+    }
+    EXPECT_NEAR(prompt["buttons"]["login.signIn"]["x"].get<double>(), 480, 1);
+    EXPECT_NEAR(prompt["buttons"]["login.signIn"]["y"].get<double>(), 380, 1);
 
     const nlohmann::json state = e2e::readJson(data / "state.json");
     EXPECT_EQ(state["signedIn"], true);

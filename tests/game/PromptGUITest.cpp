@@ -33,16 +33,16 @@ protected:
     }
 
     /// The button of that dump name on the open prompt of that menu id.
-    static platform::Button& ButtonOf(Game& game, int menu, const std::string& name) {
+    static platform::DisplayObject& ButtonOf(Game& game, int menu, const std::string& name) {
         auto* prompt = dynamic_cast<PromptGUI*>(game.GetMenu(menu));
         EXPECT_NE(prompt, nullptr) << menu;
-        for (const PromptGUI::PromptButton& entry : prompt->GetButtons()) {
+        for (const BaseGUI::NamedButton& entry : prompt->GetNamedButtons()) {
             if (entry.name == name) {
-                return *entry.button;
+                return *entry.button.lock();
             }
         }
         ADD_FAILURE() << "no button " << name;
-        return *prompt->GetButtons().front().button;
+        return *prompt->GetNamedButtons().front().button.lock();
     }
 
     void Touch(platform::TouchPhase phase, float x, float y) {
