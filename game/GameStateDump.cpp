@@ -1,5 +1,6 @@
 #include "GameStateDump.h"
 
+#include "BanerDump.h"
 #include "NetStateDump.h"
 #include "PetStateDump.h"
 #include "SaveStateDump.h"
@@ -184,6 +185,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         StadiumDump::AddTo(state, nullptr);
         SaveStateDump::AddTo(state, nullptr);
         NetStateDump::Add(state);
+        BanerDump::AddTo(state, nullptr);
         return state.dump();
     }
     if (game->GetMode() == Game::BUILDING_MODE) {
@@ -226,5 +228,6 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["strips"] = std::move(strips);
     state["oldBestScore"] = Game::GetOldTopScore();
     state["time"] = Scaffold_Mobile::GetTime();
+    BanerDump::AddTo(state, game);
     return state.dump();
 }

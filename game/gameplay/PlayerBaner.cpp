@@ -1,32 +1,73 @@
 #include "gameplay/PlayerBaner.h"
 
+#include "Scaffold_Mobile.h"
 #include "gameplay/Consts.h"
+#include "gameplay/Root.h"
+
+#include "platform/assets/TextureStore.h"
+#include "platform/skeleton/SkeletonClock.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-// The cloth in the banner's own units, the pole's centre line and the rank panel.
-constexpr float kClothX = 23;
-constexpr float kClothW = 246;
-constexpr float kClothH = 330;
-constexpr float kFrame = 10;
+// Places in the banner's own units (before its scale).
 constexpr float kPoleX = 146;
+constexpr float kClothX = 23;
+constexpr float kIconX = 42;
+constexpr float kIconY = 70;
+constexpr float kOuterX = -15;
+constexpr float kOuterY = 10;
 constexpr float kPanelY = -50;
-constexpr float kPanelW = 120;
-constexpr float kPanelH = 50;
+constexpr float kNameBgY = -205;
+constexpr float kNameTop = -250;
+constexpr float kRankIconScale = 0.6f;
+constexpr float kRankIconGap = 5;
 constexpr std::uint32_t kRankColor = 0x8A4014;
-// Poles grow darker with the holder id, so two holders can be told apart.
-constexpr std::uint32_t kPoleColors[PlayerBaner::MAX_HOLDER_ID + 1] = {
-    0xA1887F, 0x8D6E63, 0x795548, 0x6D4C41, 0x5D4037, 0x4E342E, 0x3E2723};
 
-platform::QuadPtr addQuad(platform::Container& to, float x, float y, float w, float h,
-                          std::uint32_t rgb) {
-    auto quad = std::make_shared<platform::Quad>(w, h, rgb);
-    quad->setPosition(x, y);
-    to.addChild(quad);
-    return quad;
+platform::ImagePtr addPicture(platform::Container& to, const char* name, float x, float y) {
+    platform::TextureStore* store = Root::assets();
+    platform::PicturePtr picture = store != nullptr ? store->getPicture(name) : nullptr;
+    if (!picture) {
+        return nullptr;
+    }
+    auto image = std::make_shared<platform::Image>(std::move(picture));
+    image->setPosition(x, y);
+    image->setTouchable(false);
+    to.addChild(image);
+    return image;
+}
+
+// Every picture of a part, standing still; none when the texture folder has none.
+platform::MovieClipPtr addSequence(platform::Container& to, const char* prefix, float x, float y) {
+    platform::TextureStore* store = Root::assets();
+    if (store == nullptr) {
+        return nullptr;
+    }
+    auto frames = store->getPictures(prefix);
+    if (frames.empty()) {
+        return nullptr;
+    }
+    auto clip = std::make_shared<platform::MovieClip>(std::move(frames), 1.0f, false);
+    clip->stop();
+    clip->setPosition(x, y);
+    clip->setTouchable(false);
+    to.addChild(clip);
+    return clip;
+}
+
+// A stored number outside the part's pictures (an old save, a server's look) draws the first.
+void showFrame(const platform::MovieClipPtr& clip, int frame) {
+    if (clip) {
+        clip->gotoFrame(frame >= 0 && frame < clip->numFrames() ? frame : 0);
+    }
+}
+
+void tint(const platform::ImagePtr& image, std::uint32_t rgb) {
+    if (image) {
+        image->setColor(rgb);
+    }
 }
 
 } // namespace
@@ -44,27 +85,18 @@ PlayerBaner::PlayerBaner(int decoFrame, int iconFrame, int outerFrame, int rank,
     : m_sprite(std::make_shared<platform::Container>()), m_decoFrame(decoFrame),
       m_iconFrame(iconFrame), m_outerFrame(outerFrame), m_rank(rank) {
     platform::Container& s = *m_sprite;
-    m_outer =
-        addQuad(s, kClothX - kFrame, -kFrame, kClothW + 2 * kFrame, kClothH + 2 * kFrame, 0xFFFFFF);
-    m_cloth = addQuad(s, kClothX, 0, kClothW, kClothH, 0xFFFFFF);
-    m_deco = addQuad(s, kClothX, kClothH * 0.6f, kClothW, kClothH * 0.15f, 0xFFFFFF);
-    m_deco->setAlpha(0.5f);
-    m_icon = addQuad(s, kPoleX - 50, 70, 100, 100, 0xFFFFFF);
-    addQuad(s, 0, kPanelY, kPanelW, kPanelH, 0xF3D9A4);
-    auto rankText = std::make_shared<platform::TextField>(
-        kPanelW * 0.9f, kPanelH, std::to_string(rank), Consts::FONT_NAME, 60, kRankColor, true);
-    rankText->setPosition(kPanelW * 0.05f, kPanelY);
-    rankText->setAutoScale(true);
-    rankText->setMultiline(false);
-    s.addChild(rankText);
-    m_nameBg = addQuad(s, kPoleX - 275, -250, 550, 90, 0x000000);
-    m_nameBg->setAlpha(0.2f);
-    m_nameText =
-        std::make_shared<platform::TextField>(550, 90, "", Consts::FONT_NAME, 70, 0xFFFFFF, true);
-    m_nameText->setPosition(kPoleX - 275, -250);
-    m_nameText->setMultiline(false);
-    m_nameText->setAutoScale(true);
-    s.addChild(m_nameText);
+    m_bg = addPicture(s, "bg0000", kClothX, 0);
+    m_bgDeco = addSequence(s, "bg_deco", kClothX, 0);
+    if (m_bgDeco) {
+        m_bgDeco->setAlpha(0.5f);
+    }
+    m_icon = addSequence(s, "icon", kIconX, kIconY);
+    m_outer = addSequence(s, "outer", kOuterX, kOuterY);
+    showFrame(m_bgDeco, decoFrame);
+    showFrame(m_icon, iconFrame);
+    showFrame(m_outer, outerFrame);
+    BuildRank();
+    BuildName();
     UpdateColorsFromVals(bgColor, bgDecoColor, iconColor, outerColor);
     Create(s_holderId);
     m_sprite->setScale(DEFAULT_SCALE);
@@ -74,19 +106,97 @@ PlayerBaner::~PlayerBaner() {
     Destroy();
 }
 
+void PlayerBaner::BuildRank() {
+    platform::Container& s = *m_sprite;
+    platform::ImagePtr panel = addPicture(s, "rank_panel0000", 0, kPanelY);
+    const float panelW = panel ? panel->width() : 120;
+    const float panelH = panel ? panel->height() : 50;
+    m_rankText = std::make_shared<platform::TextField>(
+        panelW * 0.9f, panelH, std::to_string(m_rank), Consts::FONT_NAME, 60, kRankColor, true);
+    m_rankText->setPosition(panelW * 0.05f, kPanelY);
+    m_rankText->setMultiline(false);
+    m_rankText->setAutoScale(true);
+    m_rankText->setTouchable(false);
+    s.addChild(m_rankText);
+    // The icon stands just left of the number as drawn, centred on the panel's height.
+    if (platform::ImagePtr icon = addPicture(s, "rankIcon0000", 0, 0)) {
+        icon->setScale(kRankIconScale);
+        const float textLeft = m_rankText->x() + m_rankText->textBounds().x;
+        icon->setPosition(textLeft - kRankIconGap - icon->width(),
+                          kPanelY + (panelH - icon->height()) / 2);
+    }
+}
+
+void PlayerBaner::BuildName() {
+    platform::Container& s = *m_sprite;
+    m_nameBg = addPicture(s, "new_char_or_pet_bg0000", 0, 0);
+    if (m_nameBg) {
+        m_nameBg->setPosition(kPoleX - m_nameBg->width() / 2, kNameBgY - m_nameBg->height() / 2);
+        m_nameBg->setColor(0x000000);
+        m_nameBg->setAlpha(0.2f);
+    }
+    m_nameText = std::make_shared<platform::TextField>(NAME_WIDTH, NAME_HEIGHT, "",
+                                                       Consts::FONT_NAME, 70, 0xFFFFFF, true);
+    m_nameText->setPosition(kPoleX - NAME_WIDTH / 2, kNameTop);
+    m_nameText->setMultiline(false);
+    m_nameText->setAutoScale(true);
+    m_nameText->setTouchable(false);
+    s.addChild(m_nameText);
+}
+
 void PlayerBaner::Create(int holderId) {
     if (m_destroyed) {
         return;
     }
     m_holder = std::clamp(holderId, 0, MAX_HOLDER_ID);
-    if (m_pole) {
-        m_pole->removeFromParent(true);
+    FreeHolder();
+    platform::SkeletonFactory* factory = Scaffold_Mobile::Factory2();
+    if (factory == nullptr) {
+        return;
     }
-    m_pole = std::make_shared<platform::Quad>(14, kClothH + 160,
-                                              kPoleColors[static_cast<std::size_t>(m_holder)]);
-    m_pole->setPosition(kPoleX - 7, -60);
-    // The pole stands behind every other part.
-    m_sprite->addChildAt(m_pole, 0);
+    m_holderArm = factory->buildArmature("stolb" + std::to_string(m_holder + 1));
+    if (!m_holderArm) {
+        return;
+    }
+    const auto& pole = m_holderArm->display();
+    pole->setPosition(kPoleX, 0);
+    pole->setTouchable(false);
+    m_sprite->addChildAt(pole, 0);
+    m_holderArm->animation().playDefault();
+    platform::SkeletonClock::shared().add(m_holderArm);
+}
+
+int PlayerBaner::NextHolder() {
+    s_holderId = s_holderId + 1 > MAX_HOLDER_ID ? 0 : s_holderId + 1;
+    Create(s_holderId);
+    return s_holderId;
+}
+
+int PlayerBaner::PrevHolder() {
+    s_holderId = s_holderId - 1 < 0 ? MAX_HOLDER_ID : s_holderId - 1;
+    Create(s_holderId);
+    return s_holderId;
+}
+
+void PlayerBaner::SetIconFrame(int frame) {
+    if (!m_destroyed) {
+        m_iconFrame = frame;
+        showFrame(m_icon, frame);
+    }
+}
+
+void PlayerBaner::SetOuterFrame(int frame) {
+    if (!m_destroyed) {
+        m_outerFrame = frame;
+        showFrame(m_outer, frame);
+    }
+}
+
+void PlayerBaner::SetBgDecoFrame(int frame) {
+    if (!m_destroyed) {
+        m_decoFrame = frame;
+        showFrame(m_bgDeco, frame);
+    }
 }
 
 void PlayerBaner::UpdateColors() {
@@ -98,12 +208,15 @@ void PlayerBaner::UpdateColorsFromVals(std::uint32_t bgColor, std::uint32_t bgDe
     if (m_destroyed) {
         return;
     }
+    // Only the colour's 24 bits tint; a stored high byte is ignored.
     m_bgColor = bgColor & 0xFFFFFFu;
+    m_bgDecoColor = bgDecoColor & 0xFFFFFFu;
+    m_iconColor = iconColor & 0xFFFFFFu;
     m_outerColor = outerColor & 0xFFFFFFu;
-    m_cloth->setColor(bgColor);
-    m_deco->setColor(bgDecoColor);
-    m_icon->setColor(iconColor);
-    m_outer->setColor(outerColor);
+    tint(m_bg, m_bgColor);
+    tint(m_bgDeco, m_bgDecoColor);
+    tint(m_icon, m_iconColor);
+    tint(m_outer, m_outerColor);
 }
 
 void PlayerBaner::SetName(const std::string& name) {
@@ -119,7 +232,9 @@ void PlayerBaner::HidePlayerName() {
         return;
     }
     m_nameText->setVisible(false);
-    m_nameBg->setVisible(false);
+    if (m_nameBg) {
+        m_nameBg->setVisible(false);
+    }
 }
 
 void PlayerBaner::SetScale(float scale) {
@@ -140,6 +255,29 @@ void PlayerBaner::Destroy() {
     }
     m_destroyed = true;
     m_sprite->removeFromParent(true);
+    m_bg.reset();
+    m_bgDeco.reset();
+    m_icon.reset();
+    m_outer.reset();
+    m_rankText.reset();
+    m_nameBg.reset();
+    m_nameText.reset();
+    FreeHolder();
+}
+
+std::string PlayerBaner::GetHolderName() const {
+    return m_holderArm ? m_holderArm->name() : std::string();
+}
+
+void PlayerBaner::FreeHolder() {
+    if (!m_holderArm) {
+        return;
+    }
+    // Off the clock first, so its advance never reaches a freed pole.
+    platform::SkeletonClock::shared().remove(*m_holderArm);
+    m_holderArm->display()->removeFromParent(true);
+    m_holderArm->dispose();
+    m_holderArm.reset();
 }
 
 int PlayerBaner::GetBanerHolderId() {

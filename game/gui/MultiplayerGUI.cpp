@@ -29,7 +29,26 @@ MultiplayerGUI::MultiplayerGUI() : PlaceholderGUI("online", "Online") {
         game->SetCanShoot(false);
     }
     SetInfo("Players online: ...");
+    CreateBaner();
     Net::sendGetOnline();
+}
+
+void MultiplayerGUI::CreateBaner() {
+    m_baner = std::make_unique<PlayerBaner>(m_banerBgDecoFrame, m_banerIconFrame,
+                                            m_banerOuterFrame, m_myRank);
+    m_baner->HidePlayerName();
+    UpdateBanerImage();
+    // Right of the title and the online count, above the button row.
+    const auto width = static_cast<float>(Scaffold_Mobile::GetStageWidth());
+    const auto height = static_cast<float>(Scaffold_Mobile::GetStageHeight());
+    m_baner->SetPosition(width / 2 + BANER_OFFSET_X, height * BANER_TOP);
+    GetContainer().addChild(m_baner->GetSprite());
+}
+
+void MultiplayerGUI::UpdateBanerImage() {
+    if (m_baner) {
+        m_baner->UpdateColors();
+    }
 }
 
 void MultiplayerGUI::UpdateOnline(int count) {
@@ -60,6 +79,10 @@ void MultiplayerGUI::Destroy() {
         game->ResetTouchBegan();
     }
     StopFindingGame();
+    if (m_baner) {
+        m_baner->Destroy();
+        m_baner.reset();
+    }
     PlaceholderGUI::Destroy();
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "gui/PlaceholderGUI.h"
+#include "gameplay/PlayerBaner.h"
 #include "network/BattleResultPlayerStats.h"
+
+#include <memory>
 
 /// The online menu, and the class-wide online state that the rest of the game reads: whether
 /// an online battle runs, the player's rank and banner frames, and both battle participants.
 /// Until matchmaking exists the screen hides the HUD and blocks shooting while it is open,
-/// asks the server how many players are online and shows the answer, and its Play button leads
-/// to the sign-in prompt, the server-offline notice or a new local round.
+/// asks the server how many players are online and shows the answer, shows the player's banner
+/// (the chosen frames, rank and colours, without the name), and its Play button leads to the
+/// sign-in prompt, the server-offline notice or a new local round.
 class MultiplayerGUI : public PlaceholderGUI {
 public:
     MultiplayerGUI();
@@ -35,6 +39,10 @@ public:
     /// Shows the number of players online.
     void UpdateOnline(int count);
     int GetOnlineCount() const { return m_onlineCount; }
+    /// Tints the banner preview again with the player's own colours.
+    void UpdateBanerImage();
+    /// The banner preview; none once the screen is destroyed.
+    const PlayerBaner* GetBaner() const { return m_baner.get(); }
 
     static BattleResultPlayerStats& GetPlayer1Stats() { return m_player1Stats; }
     static BattleResultPlayerStats& GetPlayer2Stats() { return m_player2Stats; }
@@ -58,8 +66,14 @@ protected:
 
 private:
     static constexpr int NO_BATTLE_ID = -1;
+    /// Where the banner preview hangs: right of the centre, a quarter down the stage.
+    static constexpr float BANER_OFFSET_X = 230;
+    static constexpr float BANER_TOP = 0.25f;
+
+    void CreateBaner();
 
     int m_onlineCount = -1;
+    std::unique_ptr<PlayerBaner> m_baner;
 
     static bool m_inFindingGame;
     static bool m_inOnlinegGame;

@@ -24,6 +24,9 @@ void addPromptPictures(std::vector<ArtPicture>& out);
 void addSharePictures(std::vector<ArtPicture>& out);
 /// The scores screen's and the great-score popup's buttons and backgrounds.
 void addScoresPictures(std::vector<ArtPicture>& out);
+/// The banner's cloth, decorations, icons and outer frames (white, for tinting), its rank
+/// panel and icon and the name's background.
+void addBannerPictures(std::vector<ArtPicture>& out);
 /// Hit effects, flight particles and pet effects.
 void addParticlePictures(std::vector<ArtPicture>& out);
 
