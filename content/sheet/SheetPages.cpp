@@ -1,5 +1,6 @@
 #include "SheetPages.h"
 
+#include "BannerPage.h"
 #include "StadiumPage.h"
 #include "VisitorsPage.h"
 
@@ -350,6 +351,7 @@ std::vector<NamedPage> makeSheetPages(const SheetContent& content) {
     pages.push_back({"round", roundPage(content)});
     pages.push_back({"stadium", stadiumPage(content)});
     pages.push_back({"visitors", visitorsPage(content)});
+    pages.push_back({"banner", bannerPage(content)});
     pages.push_back({"preloader", preloaderPage(content)});
     return pages;
 }
