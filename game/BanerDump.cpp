@@ -15,12 +15,9 @@ nlohmann::json Frame(const platform::MovieClipPtr& clip) {
 
 nlohmann::json Baner(const PlayerBaner& baner) {
     const auto& name = baner.GetNameText();
-    return {{"deco", Frame(baner.GetBgDeco())},
-            {"icon", Frame(baner.GetIcon())},
-            {"outer", Frame(baner.GetOuter())},
-            {"holder", baner.GetHolderName()},
-            {"rank", baner.GetRankText()->text()},
-            {"name", name->visible() ? name->text() : ""},
+    return {{"deco", Frame(baner.GetBgDeco())},    {"icon", Frame(baner.GetIcon())},
+            {"outer", Frame(baner.GetOuter())},    {"holder", baner.GetHolderName()},
+            {"rank", baner.GetRankText()->text()}, {"name", name->visible() ? name->text() : ""},
             {"scale", baner.GetSprite()->scaleX()}};
 }
 

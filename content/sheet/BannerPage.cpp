@@ -69,7 +69,8 @@ std::unique_ptr<SheetPage> bannerPage(const SheetContent& content) {
     }
     rowLabel(*page, "other parts", y);
     float x = kLabelW;
-    for (const char* name : {"bg0000", "rank_panel0000", "rankIcon0000", "new_char_or_pet_bg0000"}) {
+    for (const char* name :
+         {"bg0000", "rank_panel0000", "rankIcon0000", "new_char_or_pet_bg0000"}) {
         page->quad(x + 1, y + 1, kCell * 1.5f - 2, kCell - 2, 0xC8D3DD);
         page->picture(name, x + kCell * 0.75f, y + kCell / 2 - 10, 0.5f);
         page->label(name, x + kCell * 0.75f, y + kCell - 26, kCell * 1.5f - 8, 14, 0x5A6B7A);

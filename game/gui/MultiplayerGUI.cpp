@@ -34,8 +34,8 @@ MultiplayerGUI::MultiplayerGUI() : PlaceholderGUI("online", "Online") {
 }
 
 void MultiplayerGUI::CreateBaner() {
-    m_baner = std::make_unique<PlayerBaner>(m_banerBgDecoFrame, m_banerIconFrame,
-                                            m_banerOuterFrame, m_myRank);
+    m_baner = std::make_unique<PlayerBaner>(m_banerBgDecoFrame, m_banerIconFrame, m_banerOuterFrame,
+                                            m_myRank);
     m_baner->HidePlayerName();
     UpdateBanerImage();
     // Right of the title and the online count, above the button row.

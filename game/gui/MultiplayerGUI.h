@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/PlaceholderGUI.h"
 #include "gameplay/PlayerBaner.h"
+#include "gui/PlaceholderGUI.h"
 #include "network/BattleResultPlayerStats.h"
 
 #include <memory>

@@ -107,9 +107,8 @@ TEST_F(PlayerBanerTest, StoredFramesOutsideTheirPicturesDrawTheFirstAndStayAsSto
 
 TEST_F(PlayerBanerTest, TintsChangeOnlyWhenItsUserAsks) {
     PlayerBaner baner(1, 0, 3, 0);
-    for (const platform::ImagePtr& part :
-         std::initializer_list<platform::ImagePtr>{baner.GetBg(), baner.GetBgDeco(),
-                                                   baner.GetIcon(), baner.GetOuter()}) {
+    for (const platform::ImagePtr& part : std::initializer_list<platform::ImagePtr>{
+             baner.GetBg(), baner.GetBgDeco(), baner.GetIcon(), baner.GetOuter()}) {
         ASSERT_TRUE(part);
         EXPECT_EQ(part->color(), 0xFFFFFFu) << "untinted until its user tints it";
     }
