@@ -12,6 +12,8 @@ namespace {
 constexpr float kLabelW = 190;
 constexpr float kCell = 200;
 constexpr int kParts = 8;
+// The banner's pictures are drawn at half its units; the game shows them twice as large.
+constexpr float kPictureScale = 2;
 
 struct Tints {
     std::uint32_t bg;
@@ -38,7 +40,8 @@ void rowLabel(SheetPage& page, const std::string& text, float y) {
 void banner(SheetPage& page, int holder, int frame, const Tints& t, float x, float y, float s) {
     page.skeleton(2, "stolb" + std::to_string(holder + 1), "", x + 146 * s, y, s);
     const auto part = [&](const std::string& name, float px, float py, std::uint32_t tint) {
-        if (platform::ImagePtr image = page.picture(name, x + px * s, y + py * s, s, 0, 0)) {
+        if (platform::ImagePtr image =
+                page.picture(name, x + px * s, y + py * s, s * kPictureScale, 0, 0)) {
             image->setColor(tint);
             return image;
         }
@@ -50,7 +53,7 @@ void banner(SheetPage& page, int holder, int frame, const Tints& t, float x, flo
     }
     part("icon000" + std::to_string(frame), 42, 70, t.icon);
     part("outer000" + std::to_string(frame), -15, 10, t.outer);
-    page.picture("rank_panel0000", x, y - 50 * s, s, 0, 0);
+    page.picture("rank_panel0000", x, y - 50 * s, s * kPictureScale, 0, 0);
 }
 
 } // namespace
@@ -58,8 +61,9 @@ void banner(SheetPage& page, int holder, int frame, const Tints& t, float x, flo
 std::unique_ptr<SheetPage> bannerPage(const SheetContent& content) {
     auto page = std::make_unique<SheetPage>(
         content,
-        "Banner: decorations, icons and outer frames 0-7 (white, tinted by the game), cloth, "
-        "rank panel and icon, name background; holder poles; put together at half size",
+        "Banner: decorations, icons and outer frames 0-7 (white, tinted by the game; drawn at half "
+        "the banner's units), cloth, rank panel and icon, name background; holder poles; put "
+        "together at half size",
         static_cast<int>(kLabelW + kParts * kCell + 20), 1620);
     float y = 50;
     for (const char* prefix : {"bg_deco", "icon", "outer"}) {
@@ -72,7 +76,7 @@ std::unique_ptr<SheetPage> bannerPage(const SheetContent& content) {
     for (const char* name :
          {"bg0000", "rank_panel0000", "rankIcon0000", "new_char_or_pet_bg0000"}) {
         page->quad(x + 1, y + 1, kCell * 1.5f - 2, kCell - 2, 0xC8D3DD);
-        page->picture(name, x + kCell * 0.75f, y + kCell / 2 - 10, 0.5f);
+        page->picture(name, x + kCell * 0.75f, y + kCell / 2 - 10, 1.0f);
         page->label(name, x + kCell * 0.75f, y + kCell - 26, kCell * 1.5f - 8, 14, 0x5A6B7A);
         x += kCell * 1.5f;
     }

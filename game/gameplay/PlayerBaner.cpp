@@ -25,6 +25,8 @@ constexpr float kNameTop = -250;
 constexpr float kRankIconScale = 0.6f;
 constexpr float kRankIconGap = 5;
 constexpr std::uint32_t kRankColor = 0x8A4014;
+// The banner's pictures are drawn at half its units (it is never shown above half size).
+constexpr float kPictureScale = 2;
 
 platform::ImagePtr addPicture(platform::Container& to, const char* name, float x, float y) {
     platform::TextureStore* store = Root::assets();
@@ -33,6 +35,7 @@ platform::ImagePtr addPicture(platform::Container& to, const char* name, float x
         return nullptr;
     }
     auto image = std::make_shared<platform::Image>(std::move(picture));
+    image->setScale(kPictureScale);
     image->setPosition(x, y);
     image->setTouchable(false);
     to.addChild(image);
@@ -51,6 +54,7 @@ platform::MovieClipPtr addSequence(platform::Container& to, const char* prefix, 
     }
     auto clip = std::make_shared<platform::MovieClip>(std::move(frames), 1.0f, false);
     clip->stop();
+    clip->setScale(kPictureScale);
     clip->setPosition(x, y);
     clip->setTouchable(false);
     to.addChild(clip);
@@ -120,7 +124,7 @@ void PlayerBaner::BuildRank() {
     s.addChild(m_rankText);
     // The icon stands just left of the number as drawn, centred on the panel's height.
     if (platform::ImagePtr icon = addPicture(s, "rankIcon0000", 0, 0)) {
-        icon->setScale(kRankIconScale);
+        icon->setScale(kRankIconScale * kPictureScale);
         const float textLeft = m_rankText->x() + m_rankText->textBounds().x;
         icon->setPosition(textLeft - kRankIconGap - icon->width(),
                           kPanelY + (panelH - icon->height()) / 2);

@@ -3,7 +3,9 @@
 #include "field/FieldArt.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
 
 namespace content {
 namespace {
@@ -129,11 +131,19 @@ void drawIcon(cairo_t* cr, int kind) {
     case 3: // a diamond
         shapes::polygon(cr, c, c, 96, 4);
         break;
-    case 4: // a crescent moon
+    case 4: // a crescent moon: a disc with an offset disc cut out
         cairo_arc(cr, c, c, 92, 0, 2 * std::numbers::pi);
-        cairo_new_sub_path(cr);
-        cairo_arc_negative(cr, c + 42, c - 22, 74, 2 * std::numbers::pi, 0);
-        break;
+        shapes::fillOutlined(cr, WHITE, LINE, 3);
+        cairo_save(cr);
+        cairo_arc(cr, c, c, 94, 0, 2 * std::numbers::pi);
+        cairo_clip(cr);
+        cairo_arc(cr, c + 42, c - 22, 74, 0, 2 * std::numbers::pi);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill_preserve(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        shapes::stroke(cr, LINE, 3);
+        cairo_restore(cr);
+        return;
     case 5: // a target
         for (const double r : {96.0, 66.0, 36.0}) {
             cairo_new_sub_path(cr);
@@ -264,18 +274,24 @@ void drawNameBg(cairo_t* cr) {
 } // namespace
 
 void addBannerPictures(std::vector<ArtPicture>& out) {
-    addPicture(out, "bg0000", kClothW + 2, kClothH + 2, drawCloth);
+    // Drawn at half the banner's units: the game shows a banner at half size or less, where
+    // these pixels map one to one, and the parts stay off a page of their own.
+    const auto half = [&out](const std::string& name, int w, int h,
+                             const std::function<void(cairo_t*)>& draw) {
+        addPicture(out, name, (w + 1) / 2, (h + 1) / 2, [&draw](cairo_t* cr) {
+            cairo_scale(cr, 0.5, 0.5);
+            draw(cr);
+        });
+    };
+    half("bg0000", kClothW + 2, kClothH + 2, drawCloth);
     for (int i = 0; i < kParts; ++i) {
-        addPicture(out, frameName("bg_deco", i), kClothW, kClothH,
-                   [i](cairo_t* cr) { drawDeco(cr, i); });
-        addPicture(out, frameName("icon", i), kIconSize, kIconSize,
-                   [i](cairo_t* cr) { drawIcon(cr, i); });
-        addPicture(out, frameName("outer", i), kOuterW, kOuterH,
-                   [i](cairo_t* cr) { drawOuter(cr, i); });
+        half(frameName("bg_deco", i), kClothW, kClothH, [i](cairo_t* cr) { drawDeco(cr, i); });
+        half(frameName("icon", i), kIconSize, kIconSize, [i](cairo_t* cr) { drawIcon(cr, i); });
+        half(frameName("outer", i), kOuterW, kOuterH, [i](cairo_t* cr) { drawOuter(cr, i); });
     }
-    addPicture(out, "rank_panel0000", 120, 50, drawRankPanel);
-    addPicture(out, "rankIcon0000", 50, 50, drawRankIcon);
-    addPicture(out, "new_char_or_pet_bg0000", 560, 100, drawNameBg);
+    half("rank_panel0000", 120, 50, drawRankPanel);
+    half("rankIcon0000", 50, 50, drawRankIcon);
+    half("new_char_or_pet_bg0000", 560, 100, drawNameBg);
 }
 
 } // namespace content
