@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 namespace {
 
 nlohmann::json Frame(const platform::MovieClipPtr& clip) {
@@ -24,16 +26,18 @@ nlohmann::json Baner(const PlayerBaner& baner) {
 } // namespace
 
 void BanerDump::AddTo(nlohmann::json& state, const Game* game) {
+    if (game == nullptr) {
+        state["banners"] = nullptr;
+        return;
+    }
     nlohmann::json banners = nlohmann::json::array();
     std::vector<const PlayerBaner*> shown;
-    if (game != nullptr) {
-        if (const MultiplayerGUI* menu = game->GetMultiplayerGUI()) {
-            shown.push_back(menu->GetBaner());
-        }
-        if (const City* city = game->GetCity()) {
-            shown.push_back(city->GetBaner1());
-            shown.push_back(city->GetBaner2());
-        }
+    if (const MultiplayerGUI* menu = game->GetMultiplayerGUI()) {
+        shown.push_back(menu->GetBaner());
+    }
+    if (const City* city = game->GetCity()) {
+        shown.push_back(city->GetBaner1());
+        shown.push_back(city->GetBaner2());
     }
     for (const PlayerBaner* baner : shown) {
         if (baner != nullptr && !baner->IsDestroyed()) {

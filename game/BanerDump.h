@@ -10,6 +10,6 @@ class Game;
 /// and name texts shown and the scale.
 class BanerDump {
 public:
-    /// Adds the field to `state`; an empty list for a game that does not exist yet.
+    /// Adds the field to `state`; null for a game that does not exist yet.
     static void AddTo(nlohmann::json& state, const Game* game);
 };
