@@ -181,6 +181,10 @@ std::string GameStateDump::ToJson(const Game* game) {
                                 "target",   "aim",     "strips",          "oldBestScore", "time"}) {
             state[key] = nullptr;
         }
+        for (const char* key :
+             {"achievements", "localGames", "onlineGames", "returnToAppLastSend"}) {
+            state[key] = nullptr;
+        }
         AddPetStateFields(state, nullptr);
         StadiumDump::AddTo(state, nullptr);
         SaveStateDump::AddTo(state, nullptr);
@@ -229,5 +233,9 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["oldBestScore"] = Game::GetOldTopScore();
     state["time"] = Scaffold_Mobile::GetTime();
     BanerDump::AddTo(state, game);
+    state["achievements"] = game->GetAchievementsOpened();
+    state["localGames"] = Game::GetLocalGames();
+    state["onlineGames"] = Game::GetOnlineGames();
+    state["returnToAppLastSend"] = Game::GetReturnToAppLastSend();
     return state.dump();
 }

@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         platform::Storage storage(dataFolder);
-        platform::ServiceSet services = platform::ServiceSet::desktop(storage, &runtime.stage());
+        platform::ServiceSet services = platform::ServiceSet::desktop(
+            storage, &runtime.stage(), [&runtime] { return runtime.wallMilliseconds(); });
         const auto sounds =
             platform::openSoundEffects(fs::path(appDir) / "sounds", !parsed.options.headless);
         RuntimeHost host(runtime);

@@ -138,6 +138,7 @@ void Game::init(platform::Container& root) {
     m_seatGrid = std::make_unique<SeatGrid>();
 
     LoadGame();
+    addReturnToAppNotification();
     if (m_skins.IsRandomSkinChosen()) {
         NextRandomSkin();
     }

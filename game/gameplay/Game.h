@@ -98,6 +98,21 @@ public:
     static constexpr double DIFFICULTY_STEP = 0.03;
     /// The character skin of a round that has none on the field (the building mode).
     static constexpr int NO_CHARACTER = -1;
+    /// The games service's identifiers of the eleven achievements (settings of the service),
+    /// with the local flag index each is tied to in the comment.
+    static constexpr const char* ACH_1 = "fletchwyn_first_hit";        // 0: a first hit
+    static constexpr const char* ACH_2 = "fletchwyn_score_10";         // 1: a score of 10
+    static constexpr const char* ACH_3 = "fletchwyn_score_20";         // 2: a score of 20
+    static constexpr const char* ACH_4 = "fletchwyn_new_character";    // 3: lottery character
+    static constexpr const char* ACH_5 = "fletchwyn_new_pet";          // 4: lottery pet
+    static constexpr const char* ACH_6 = "fletchwyn_stadium_upgraded"; // 5: an upgrade
+    static constexpr const char* ACH_7 = "fletchwyn_stadium_builder";  // 6: +1 per upgrade
+    static constexpr const char* ACH_8 = "fletchwyn_first_seat";       // 7: a seat placed
+    static constexpr const char* ACH_9 = "fletchwyn_all_seat_kinds";   // 8: five seat kinds
+    static constexpr const char* ACH_10 = "fletchwyn_battle_ranked";   // 9: a rank change
+    static constexpr const char* ACH_11 = "fletchwyn_battle_won";      // 10: a battle won
+    /// The text key of the return reminder's body.
+    static constexpr const char* RETURN_TO_APP_TEXT = "24_hours_back";
     /// Entries of each banner-part unlock table.
     static constexpr int MAX_BANNER_PART_COUNT = UnlockTables::MAX_BANNER_PART_COUNT;
 
@@ -246,6 +261,8 @@ public:
     static int GetLocalGames() { return m_localGamesPlayed; }
     /// Counts a finished local round; the count stops at int's largest value.
     static void IncLocalGames();
+    /// Both games counters back to 0 (a first run).
+    static void ResetGamesCount();
 
     // Targets and difficulty.
     /// Asks for the next target; the frame makes it after the screens.
@@ -397,8 +414,26 @@ public:
     void InverseShowAllPresentNotifications() {
         m_showAllPresentNotifications = !m_showAllPresentNotifications;
     }
+    // Achievements and the return reminder.
+    /// Unlocks (`steps` 0) or advances by `steps` the achievement `id` tied to flag `index`,
+    /// only while the games service is usable and the player signed in, and never once the
+    /// flag is set; an unlock sets the flag, an advance never does. An index outside 0 to 10
+    /// or negative steps do nothing.
+    void OpenAchievement(const std::string& id, int index, int steps = 0);
     /// Local achievement flag 0 to 10; false outside.
     bool IsAchievementOpened(int index) const;
+    const std::vector<bool>& GetAchievementsOpened() const { return m_achievementsOpened; }
+    /// Seconds from one return reminder to the next: 24 hours.
+    static double GetDelay() { return 24.0 * 60 * 60; }
+    /// `GetDelay` less the seconds since the last reminder was scheduled (wall clock);
+    /// negative once more than 24 hours have passed.
+    static double GetTimeToNotification();
+    /// Schedules the return reminder 24 hours ahead when the last one was scheduled more
+    /// than 24 hours ago or ahead (a clock set back), while the games service is usable; the
+    /// time stamp is saved at once, and a post that fails is not tried again.
+    static void addReturnToAppNotification();
+    /// Wall-clock ms at which the last return reminder was scheduled; 0 for never.
+    static double GetReturnToAppLastSend() { return m_returnToAppLastSend; }
     static int GetOnlineGames() { return m_onlineGamesPlayed; }
     static void IncOnlineGames();
     /// The player's places as the server last reported them (−1 until then): rank position,

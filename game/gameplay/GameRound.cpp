@@ -130,9 +130,17 @@ void Game::NewArrow() {
 void Game::IncScore() {
     EndTutorial();
     SaturatedIncrement(m_score);
+    // A flag once set stops the asking; until then every raise from 10 on tries again.
+    if (m_score >= 10) {
+        OpenAchievement(ACH_2, 1);
+    }
+    if (m_score >= 20) {
+        OpenAchievement(ACH_3, 2);
+    }
 }
 
 void Game::ArrowHit() {
+    OpenAchievement(ACH_1, 0);
     // The window's time left is never negative, so every hit lengthens the chain; a timer
     // visitor counts only a follow-up hit, made while the window is still open.
     if (m_timerEventTimeLeft >= 0) {

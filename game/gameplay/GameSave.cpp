@@ -143,8 +143,7 @@ void GameSave::FirstRun(Game& game) {
     game.m_showAllPresentNotifications = true;
     game.m_saveVersion = 0;
     game.m_citySaveVersion = 0;
-    Game::m_localGamesPlayed = 0;
-    Game::m_onlineGamesPlayed = 0;
+    Game::ResetGamesCount();
     game.m_skins.RestoreChoice(SkinChoice::HORSE_SKIN, SkinChoice::NO_PET_SKIN);
     if (game.m_seatGrid) {
         const platform::Point origin = game.m_seatGrid->GetPos();

@@ -148,8 +148,3 @@ void Game::IncLocalGames() {
 void Game::IncOnlineGames() {
     SaturatedIncrement(m_onlineGamesPlayed);
 }
-
-bool Game::IsAchievementOpened(int index) const {
-    return index >= 0 && index < static_cast<int>(m_achievementsOpened.size()) &&
-           m_achievementsOpened[static_cast<std::size_t>(index)];
-}

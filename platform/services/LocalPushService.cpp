@@ -28,10 +28,10 @@ void refusePost(EventQueue<PushEvent>& events, std::string why) {
 LocalPushService::LocalPushService(bool supported, bool notificationsAvailable,
                                    std::shared_ptr<KeyValueObject> settings,
                                    std::filesystem::path outboxFile,
-                                   std::function<std::string()> newId)
+                                   std::function<std::string()> newId, std::function<double()> now)
     : m_supported(supported), m_notificationsAvailable(notificationsAvailable),
       m_settings(std::move(settings)), m_outboxFile(std::move(outboxFile)),
-      m_newId(std::move(newId)) {}
+      m_newId(std::move(newId)), m_now(std::move(now)) {}
 
 bool LocalPushService::start(const std::string& appId, const std::string& projectNumber) {
     if (!m_supported || !m_notificationsAvailable) {
@@ -77,9 +77,10 @@ void LocalPushService::postNotification(const std::string& jsonText) {
             return;
         }
     }
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now = m_now ? static_cast<long long>(m_now())
+                           : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
     const nlohmann::json line{{"posted_at_ms", now},
                               {"request", nlohmann::json::parse(jsonText, nullptr, false)}};
     if (!appendLine(m_outboxFile,

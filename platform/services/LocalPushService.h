@@ -13,12 +13,13 @@ namespace platform {
 /// The desktop stand-in of the push service. The device token is drawn once per
 /// install and kept in the settings object. A posted request is checked as the real
 /// service would check it and, when it is sound, appended as one JSON line to the
-/// outbox file; nothing is ever delivered.
+/// outbox file, stamped with the wall clock `now` (ms since 1970; the system clock when none
+/// is given); nothing is ever delivered.
 class LocalPushService : public PushService {
 public:
     LocalPushService(bool supported, bool notificationsAvailable,
                      std::shared_ptr<KeyValueObject> settings, std::filesystem::path outboxFile,
-                     std::function<std::string()> newId = {});
+                     std::function<std::string()> newId = {}, std::function<double()> now = {});
 
     bool isSupported() const override { return m_supported; }
     bool notificationsAvailable() const override { return m_notificationsAvailable; }
@@ -36,6 +37,7 @@ private:
     std::shared_ptr<KeyValueObject> m_settings;
     std::filesystem::path m_outboxFile;
     std::function<std::string()> m_newId;
+    std::function<double()> m_now;
     std::string m_appId; // empty until started
 };
 

@@ -14,6 +14,14 @@ bool PushRequest::isDueTime(std::string_view text) {
     return std::regex_match(text.begin(), text.end(), form);
 }
 
+std::string PushRequest::toJson() const {
+    const nlohmann::json doc{{"app_id", appId},
+                             {"contents", contents},
+                             {"include_player_ids", playerIds},
+                             {"send_after", sendAfter}};
+    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::variant<PushRequest, std::string> PushRequest::parse(std::string_view jsonText) {
     using nlohmann::json;
     const json doc = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);

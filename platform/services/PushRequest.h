@@ -20,6 +20,8 @@ struct PushRequest {
 
     /// The request read from JSON text, or why it is not one.
     static std::variant<PushRequest, std::string> parse(std::string_view jsonText);
+    /// The request as JSON text, in the form `parse` reads.
+    std::string toJson() const;
     /// True for a due time in the form above.
     static bool isDueTime(std::string_view text);
 };

@@ -28,7 +28,7 @@ void ServiceSet::update(double frameSeconds) {
     }
 }
 
-ServiceSet ServiceSet::desktop(Storage& storage, Stage* stage) {
+ServiceSet ServiceSet::desktop(Storage& storage, Stage* stage, std::function<double()> wallClock) {
     auto settingsObject = storage.open(kSettingsObject);
     auto records = storage.open(kRecordsObject);
     const ServiceSettings settings = ServiceSettings::load(*settingsObject);
@@ -37,9 +37,9 @@ ServiceSet ServiceSet::desktop(Storage& storage, Stage* stage) {
     ServiceSet set;
     set.games = std::make_unique<LocalGamesService>(settings.gamesServiceSupported, settingsObject,
                                                     records);
-    set.push =
-        std::make_unique<LocalPushService>(settings.pushSupported, settings.notificationsAvailable,
-                                           settingsObject, folder / "push_outbox.jsonl");
+    set.push = std::make_unique<LocalPushService>(
+        settings.pushSupported, settings.notificationsAvailable, settingsObject,
+        folder / "push_outbox.jsonl", std::function<std::string()>{}, std::move(wallClock));
     std::unique_ptr<VideoScreen> screen;
     if (stage != nullptr) {
         screen = std::make_unique<DisplayVideoScreen>(*stage);

@@ -7,6 +7,7 @@
 #include "platform/services/RewardedVideo.h"
 #include "platform/services/Sharing.h"
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -37,8 +38,10 @@ struct ServiceSet {
     /// The desktop stand-ins. Their switches and the local profile live in the storage
     /// object `kSettingsObject`, scores and achievements in `kRecordsObject`; their files
     /// (push outbox, analytics log, rating log, share outbox) in `kFolder` of the
-    /// storage's folder. The video is shown on `stage`'s overlay (unseen when null).
-    static ServiceSet desktop(Storage& storage, Stage* stage);
+    /// storage's folder. The video is shown on `stage`'s overlay (unseen when null). Files
+    /// are stamped with `wallClock` (ms since 1970; the system clock when none is given).
+    static ServiceSet desktop(Storage& storage, Stage* stage,
+                              std::function<double()> wallClock = {});
 
     static constexpr const char* kSettingsObject = "Fletchwyn_services";
     static constexpr const char* kRecordsObject = "Fletchwyn_games_records";
