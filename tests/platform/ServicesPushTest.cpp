@@ -84,6 +84,34 @@ TEST_F(PushServiceTest, SoundRequestGoesToTheOutboxAndSucceedsNextUpdate) {
     EXPECT_TRUE(kept["posted_at_ms"].is_number_integer());
 }
 
+TEST_F(PushServiceTest, TheOutboxIsStampedWithTheWallClockGiven) {
+    Storage storage(m_folder);
+    LocalPushService push(true, true, storage.open("settings"), outbox(), {},
+                          [] { return 1.5e12 + 0.75; });
+    push.start(kAppId, "123456789012");
+    push.postNotification(reminder().dump());
+    const auto lines = readLines(outbox());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(json::parse(lines[0])["posted_at_ms"], 1500000000000LL);
+}
+
+TEST(PushRequestTest, ARequestWrittenAsJsonReadsBackTheSame) {
+    PushRequest request;
+    request.appId = kAppId;
+    request.contents = {{"en", "Come back!"}, {"ru", "Вернись!"}, {"ua", "Повернись!"}};
+    request.playerIds = {""};
+    request.sendAfter = "Tue Dec 1 08:05:09 GMT+0100 2026";
+    const std::string text = request.toJson();
+    auto parsed = PushRequest::parse(text);
+    ASSERT_TRUE(std::holds_alternative<PushRequest>(parsed)) << std::get<std::string>(parsed);
+    const auto& back = std::get<PushRequest>(parsed);
+    EXPECT_EQ(back.appId, request.appId);
+    EXPECT_EQ(back.contents, request.contents);
+    EXPECT_EQ(back.playerIds, request.playerIds);
+    EXPECT_EQ(back.sendAfter, request.sendAfter);
+    EXPECT_EQ(json::parse(text).size(), 4u) << text;
+}
+
 TEST_F(PushServiceTest, MalformedRequestsFailAndLeaveTheOutboxAlone) {
     Storage storage(m_folder);
     auto push = make(storage);
