@@ -30,7 +30,10 @@ LocalGamesService::LocalGamesService(bool supported, std::shared_ptr<KeyValueObj
         std::transform(tag.begin(), tag.end(), tag.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         m_settings->setString(kDisplayNameKey, "Player-" + tag);
-        m_settings->setBool(kSignedInKey, false);
+        // A switch written before the first start (a test's, a tester's) is kept.
+        if (!m_settings->getBool(kSignedInKey)) {
+            m_settings->setBool(kSignedInKey, false);
+        }
         m_settings->flush();
     }
 }

@@ -4,6 +4,7 @@
 // same seed must give the same scores, round by round.
 
 #include "ScaffoldTestSupport.h"
+#include "ShotPrediction.h"
 
 #include "gameplay/Game.h"
 #include "gameplay/PhysObject.h"
@@ -25,32 +26,6 @@ namespace {
 
 // Aimed shots per round; each round then ends on a shot let go at once, which falls short.
 const std::vector<int> kPlan = {3, 0, 7, 12};
-constexpr double kStep = 1.0 / 30.0;
-constexpr double kGravity = 10.0;
-constexpr double kArrowMass = std::numbers::pi / 36.0; // a circle of 1/6 m, density 1
-
-/// Where an arrow shot at `angle` (degrees, negative up) from `start` (m) crosses `x` (px):
-/// its y in px, or a large number when it falls to the ground first. Steps as the engine does.
-double PredictY(double angle, b2Vec2 start, double x) {
-    const double elevation = -angle * std::numbers::pi / 180.0;
-    const double strength = std::max(0.4, -angle / 89.0 * 2.5);
-    double vx = std::cos(elevation) * strength / kArrowMass;
-    double vy = -std::sin(elevation) * strength / kArrowMass;
-    double px = start.x;
-    double py = start.y;
-    for (int i = 0; i < 400; ++i) {
-        vy += kGravity * kStep;
-        px += vx * kStep;
-        py += vy * kStep;
-        if (px * 30 >= x) {
-            return py * 30;
-        }
-        if (py * 30 > 440) {
-            break;
-        }
-    }
-    return 1e9;
-}
 
 void Touch(platform::TouchPhase phase) {
     platform::TouchEvent event;
@@ -73,8 +48,8 @@ protected:
             }
             const b2Vec2 start = player->GetWeapon() != nullptr ? player->GetWeapon()->GetPos()
                                                                 : b2Vec2(119 / 30.0f, 402 / 30.0f);
-            const double aimX = game.GetCurrTargetX() - 14;
-            if (PredictY(player->GetAngle(), start, aimX) <= game.GetCurrTargetY()) {
+            if (shot::Meets(player->GetAngle(), start, game.GetCurrTargetX(),
+                            game.GetCurrTargetY())) {
                 break;
             }
         }

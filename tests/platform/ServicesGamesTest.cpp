@@ -101,6 +101,17 @@ TEST_F(GamesServiceTest, ProfileIsPerInstallAndSignInIsRemembered) {
     EXPECT_EQ(make(storage)->displayName(), "Robin");
 }
 
+TEST_F(GamesServiceTest, ASignedInSwitchWrittenBeforeTheFirstStartSignsInAtStart) {
+    Storage storage(m_folder);
+    storage.open("settings")->setBool(LocalGamesService::kSignedInKey, true);
+    auto games = make(storage);
+    EXPECT_FALSE(games->playerId().empty()) << "a profile is still drawn";
+    ASSERT_TRUE(games->start());
+    games->update();
+    EXPECT_EQ(m_events, std::vector<Kind>{Kind::SignedIn});
+    EXPECT_TRUE(games->isSignedIn());
+}
+
 TEST_F(GamesServiceTest, UnsupportedServiceNeverSignsIn) {
     Storage storage(m_folder);
     auto games = make(storage, false);
