@@ -145,9 +145,12 @@ TEST_F(ScaffoldServicesTest, VideosAreFetchedAfterTheTexturesAndAfterEachComplet
 TEST_F(ScaffoldServicesTest, AnalyticsFollowsLoading) {
     Start();
     RunToField();
+    // A first start also schedules the return reminder as the hub loads its save.
     const std::vector<Hit> expected = {
-        {"", "Preloader"}, {"loading", "preloader"}, {"loading", "skeletons"},
-        {"", "Game"},      {"loading", "game"},      {"chars-played", "1"},
+        {"", "Preloader"},        {"loading", "preloader"},
+        {"loading", "skeletons"}, {"", "Game"},
+        {"loading", "game"},      {"push-notification", "ReturnToApp24hours"},
+        {"chars-played", "1"},
     };
     EXPECT_EQ(m_services.analytics->hits(), expected);
 }
