@@ -138,7 +138,12 @@ const auto* const cleanup = ::testing::AddGlobalTestEnvironment(new ScratchClean
 TEST(ReminderRun, PostedOnceADayAndAgainOnceTheStampIsADayOld) {
     const fs::path data = scratch() / "daily";
     fs::remove_all(data);
-    ASSERT_TRUE(run(data, 200));
+    const fs::path before = scratch() / "before-game.json";
+    ASSERT_TRUE(run(data, 200, "--dump 0:'" + before.string() + "'"));
+    const json atStart = readJson(before);
+    for (const char* key : {"achievements", "localGames", "onlineGames", "returnToAppLastSend"}) {
+        EXPECT_TRUE(atStart.contains(key) && atStart[key].is_null()) << key << atStart;
+    }
     auto lines = outbox(data);
     ASSERT_EQ(lines.size(), 1u);
     expectDueADayAfterPosting(lines[0]);
