@@ -5,6 +5,7 @@
 #include "e2e/ProgramRun.h"
 #include "e2e/ScriptedTaps.h"
 #include "game/ShotPrediction.h"
+#include "support/TimeZoneGuard.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,10 +37,6 @@ constexpr int kSwingFrames = 62;
 
 fs::path scratch() {
     return e2e::scratchFolder("reminder");
-}
-
-json readJson(const fs::path& path) {
-    return json::parse(e2e::readText(path), nullptr, false);
 }
 
 void writeJson(const fs::path& path, const json& value) {
@@ -104,28 +101,6 @@ void expectDueADayAfterPosting(const json& line) {
     EXPECT_NEAR(*due - line["posted_at_ms"].get<double>(), kDayMs, 2000.0) << line;
 }
 
-class TimeZone {
-public:
-    explicit TimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) {
-            m_old = old;
-        }
-        ::setenv("TZ", tz, 1);
-    }
-    ~TimeZone() {
-        if (m_old) {
-            ::setenv("TZ", m_old->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-    }
-    TimeZone(const TimeZone&) = delete;
-    TimeZone& operator=(const TimeZone&) = delete;
-
-private:
-    std::optional<std::string> m_old;
-};
-
 class ScratchCleanup : public ::testing::Environment {
 public:
     void TearDown() override {
@@ -140,7 +115,7 @@ TEST(ReminderRun, PostedOnceADayAndAgainOnceTheStampIsADayOld) {
     fs::remove_all(data);
     const fs::path before = scratch() / "before-game.json";
     ASSERT_TRUE(run(data, 200, "--dump 0:'" + before.string() + "'"));
-    const json atStart = readJson(before);
+    const json atStart = e2e::readJson(before);
     for (const char* key : {"achievements", "localGames", "onlineGames", "returnToAppLastSend"}) {
         EXPECT_TRUE(atStart.contains(key) && atStart[key].is_null()) << key << atStart;
     }
@@ -159,7 +134,7 @@ TEST(ReminderRun, PostedOnceADayAndAgainOnceTheStampIsADayOld) {
 
     // The stamp moved back a day and a minute: the next start posts one more.
     const fs::path save = data / "Fletchwyn_1.02.json";
-    json stored = readJson(save);
+    json stored = e2e::readJson(save);
     json& stamp = stored["values"]["m_returnToAppLastSend"]["value"];
     stamp = stamp.get<double>() - kDayMs - 60000;
     writeJson(save, stored);
@@ -168,7 +143,7 @@ TEST(ReminderRun, PostedOnceADayAndAgainOnceTheStampIsADayOld) {
     lines = outbox(data);
     ASSERT_EQ(lines.size(), 2u);
     expectDueADayAfterPosting(lines[1]);
-    const json state = readJson(dump);
+    const json state = e2e::readJson(dump);
     EXPECT_NEAR(state["returnToAppLastSend"].get<double>(), lines[1]["posted_at_ms"].get<double>(),
                 1.0)
         << state;
@@ -180,7 +155,7 @@ TEST(ReminderRun, TheDueTimeNamesTheLocalOffset) {
         const char* offset;
     } zones[] = {{"IST-5:30", "GMT+0530"}, {"EST5", "GMT-0500"}};
     for (const auto& zone : zones) {
-        const TimeZone tz(zone.tz);
+        const TimeZoneGuard tz(zone.tz);
         const fs::path data = scratch() / (std::string("zone-") + zone.offset);
         fs::remove_all(data);
         ASSERT_TRUE(run(data, 200));
@@ -230,7 +205,7 @@ protected:
                         "--input '" + (dir / "probe.txt").string() + "'" + dumps));
         int release = -1;
         for (int frame = kAimFrom; frame < kAimFrom + kSwingFrames && release < 0; ++frame) {
-            const json state = readJson(dir / (std::to_string(frame) + ".json"));
+            const json state = e2e::readJson(dir / (std::to_string(frame) + ".json"));
             if (!state["aim"].is_object() || !state["target"].is_object()) {
                 continue;
             }
@@ -255,11 +230,11 @@ protected:
         EXPECT_TRUE(run(data, s_end + 1,
                         "--input '" + s_script.string() + "' --dump " + std::to_string(s_end) +
                             ":'" + dump.string() + "'"));
-        return readJson(dump);
+        return e2e::readJson(dump);
     }
     // Whether the games service's records hold the first-hit achievement as unlocked.
     static bool FirstHitRecorded(const fs::path& data) {
-        const json records = readJson(data / "Fletchwyn_games_records.json");
+        const json records = e2e::readJson(data / "Fletchwyn_games_records.json");
         return records.is_object() && records.contains("values") &&
                records["values"]
                    .value("achievement.fletchwyn_first_hit.unlocked", json::object())

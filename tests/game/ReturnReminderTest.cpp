@@ -11,9 +11,9 @@
 
 #include "platform/services/PushRequest.h"
 
+#include "support/TimeZoneGuard.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 #include <limits>
 #include <string>
 #include <variant>
@@ -30,23 +30,6 @@ constexpr double kT0 = 1.5e12;
 
 class ReturnReminderTest : public ScaffoldTest {
 protected:
-    void SetUp() override {
-        ScaffoldTest::SetUp();
-        const char* tz = std::getenv("TZ");
-        m_oldTz = tz != nullptr ? std::optional<std::string>(tz) : std::nullopt;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
-    }
-    void TearDown() override {
-        ScaffoldTest::TearDown();
-        if (m_oldTz) {
-            ::setenv("TZ", m_oldTz->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-
     /// (Re)starts the application with the wall clock at `ms`, runs it to the field and
     /// answers the texts this start posted.
     std::vector<std::string> StartAt(double ms) {
@@ -79,7 +62,7 @@ protected:
         return m_storage->open(LocalSave::SAVE_NAME)->getReal("m_returnToAppLastSend").value_or(-1);
     }
 
-    std::optional<std::string> m_oldTz;
+    TimeZoneGuard m_zone{"UTC"};
 };
 
 TEST_F(ReturnReminderTest, AFirstStartPostsTheReminderDueInADayAndSavesItsStamp) {

@@ -4,12 +4,11 @@
 #include "platform/services/DueTime.h"
 #include "platform/services/PushRequest.h"
 
+#include "support/TimeZoneGuard.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <limits>
-#include <optional>
 #include <string>
 
 namespace {
@@ -41,22 +40,10 @@ TEST(DueTime, FormatsTheInstantAtTheOffset) {
 
 class LocalDueTime : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) {
-            m_oldTz = tz;
-        }
-    }
-    void TearDown() override {
-        if (m_oldTz) {
-            ::setenv("TZ", m_oldTz->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-    static void Zone(const char* tz) { ::setenv("TZ", tz, 1); }
+    void Zone(const char* tz) { m_zone.Set(tz); }
 
-    std::optional<std::string> m_oldTz;
+private:
+    TimeZoneGuard m_zone;
 };
 
 TEST_F(LocalDueTime, NamesTheOffsetInForceAtTheDueTime) {

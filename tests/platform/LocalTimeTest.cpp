@@ -1,37 +1,18 @@
 #include "platform/util/LocalTime.h"
 
-#include <gtest/gtest.h>
+#include "support/TimeZoneGuard.h"
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-#include <string>
+#include <gtest/gtest.h>
 
 namespace {
 
 // Runs the test body in a time zone of its own and puts the process's back afterwards.
 class LocalTimeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) {
-            m_saved = tz;
-        }
-    }
-    void TearDown() override {
-        if (m_saved) {
-            setenv("TZ", m_saved->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    static void Zone(const char* tz) {
-        setenv("TZ", tz, 1);
-        tzset();
-    }
+    void Zone(const char* tz) { m_zone.Set(tz); }
 
 private:
-    std::optional<std::string> m_saved;
+    TimeZoneGuard m_zone;
 };
 
 TEST_F(LocalTimeTest, DatesFollowTheProcesssTimeZone) {
