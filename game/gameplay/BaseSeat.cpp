@@ -1,4 +1,6 @@
 #include "gameplay/BaseSeat.h"
+#include "gameplay/Game.h"
+#include "gui/BuildingGUI.h"
 
 #include "gameplay/GameCamera.h"
 #include "gameplay/Root.h"
@@ -166,7 +168,60 @@ void BaseSeat::MoveUp() {
     }
 }
 
+void BaseSeat::InitForBuildingMode() {
+    if (m_img) {
+        m_img->setVisible(true);
+    }
+    if (m_touchListener == 0) {
+        m_touchListener =
+            m_sprite->addTouchListener([this](platform::TouchEvent& event) { OnBuildingTouch(event); });
+    }
+}
+
+void BaseSeat::ExitBuildingMode() {
+    if (m_touchListener != 0) {
+        m_sprite->removeTouchListener(m_touchListener);
+        m_touchListener = 0;
+    }
+}
+
+void BaseSeat::OnBuildingTouch(platform::TouchEvent& event) {
+    Game* game = Game::Self();
+    BuildingGUI* screen = game != nullptr ? game->GetBuildingGUI() : nullptr;
+    if (screen == nullptr) {
+        return;
+    }
+    // Field coordinates: the seat layer's own, whatever the screen's shape.
+    const platform::Container* layer = m_sprite->parent();
+    const platform::Point at =
+        layer != nullptr ? event.location(*layer) : platform::Point{event.stageX, event.stageY};
+    switch (event.phase) {
+    case platform::TouchPhase::Began:
+        if (screen->SetInUpdateMode(this)) {
+            screen->ReaddPlaceIndicators();
+            MoveUp();
+            Select();
+            screen->UpdateTouchPos(at.x, at.y, true);
+        }
+        break;
+    case platform::TouchPhase::Moved:
+        if (m_selected) {
+            screen->UpdateTouchPos(at.x, at.y);
+            screen->CanMoveSeat();
+        }
+        break;
+    case platform::TouchPhase::Ended:
+        if (m_selected) {
+            Deselect();
+            screen->StopMoveSeat();
+        }
+        break;
+    }
+}
+
 void BaseSeat::Destroy() {
+    // A finger still holding the seat gets no more calls.
+    ExitBuildingMode();
     EndGame();
     if (m_sprite->parent() != nullptr) {
         m_sprite->removeFromParent(true);

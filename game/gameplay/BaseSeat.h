@@ -69,6 +69,11 @@ public:
     bool IsSelected() const { return m_selected; }
     /// Raises the seat's pictures to the top of the seat layer.
     void MoveUp();
+    /// Shows the main picture again and starts taking the building screen's touches, whose
+    /// points are taken in the seat layer's coordinates; `ExitBuildingMode` stops that.
+    void InitForBuildingMode();
+    void ExitBuildingMode();
+    bool IsInBuildingMode() const { return m_touchListener != 0; }
     /// Removes the seat's pictures and ends its visitor. Safe to call again.
     void Destroy();
 
@@ -104,6 +109,8 @@ protected:
     platform::ImagePtr m_bgImg;
 
 private:
+    void OnBuildingTouch(platform::TouchEvent& event);
+
     int m_sizeX;
     int m_sizeY;
     int m_lvl;
@@ -111,4 +118,5 @@ private:
     BaseVisitor* m_visitor = nullptr;
     bool m_addedInGame = false;
     bool m_selected = false;
+    platform::ListenerId m_touchListener = 0;
 };

@@ -196,6 +196,18 @@ void SeatGrid::CreateFromData(const StadiumSeatList& list) {
     }
 }
 
+void SeatGrid::InitBuildingMode() {
+    for (const auto& seat : m_seats) {
+        seat->InitForBuildingMode();
+    }
+}
+
+void SeatGrid::ExitBuildingMode() {
+    for (const auto& seat : m_seats) {
+        seat->ExitBuildingMode();
+    }
+}
+
 void SeatGrid::ShowSeats() {
     m_shown = true;
     for (const auto& seat : m_seats) {

@@ -78,6 +78,10 @@ public:
     /// add a line to the log.
     void CreateFromData(const StadiumSeatList& list);
 
+    /// The building screen opens: every seat shows its main picture and takes touches;
+    /// `ExitBuildingMode` stops the touches.
+    void InitBuildingMode();
+    void ExitBuildingMode();
     /// Show or hide every seat with its visitor, and every filler tile.
     void ShowSeats();
     void HideSeats();

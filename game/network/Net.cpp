@@ -200,6 +200,11 @@ void Net::sendSaveCity() {
     if (game == nullptr || game->GetCity() == nullptr || game->GetSeatGrid() == nullptr) {
         return;
     }
+    // Held back like the save: a stadium rebuilt on a first run must not replace the
+    // player's on the server before the online save has been merged.
+    if (game->AreUploadsHeld()) {
+        return;
+    }
     SaveStadiumRequest stadium;
     stadium.version = game->GetCitySaveVersion(true);
     stadium.level = static_cast<std::uint8_t>(game->GetCity()->GetLevel());

@@ -235,6 +235,7 @@ std::vector<ArtPicture> makeStadiumPictures() {
     addSceneryPictures(out);
     addSeatPictures(out);
     addVisitorPictures(out);
+    addBuildingPictures(out);
     return out;
 }
 

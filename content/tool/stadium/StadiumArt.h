@@ -14,6 +14,8 @@ std::vector<ArtPicture> makeStadiumPictures();
 void addSceneryPictures(std::vector<ArtPicture>& out);
 /// The seat kinds' main pictures, benches, backgrounds, colour elements and decorations.
 void addSeatPictures(std::vector<ArtPicture>& out);
+/// The building screen's grid cell, fit marks, arrows, buttons and seat icons.
+void addBuildingPictures(std::vector<ArtPicture>& out);
 /// Every visitor type at every level: body, head, and the eyes, mouth and hands clips, drawn
 /// for half scale to join up at the offsets the game places them at.
 void addVisitorPictures(std::vector<ArtPicture>& out);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/display/Button.h"
+#include "platform/display/Container.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+
+#include <memory>
+
+/// The building screen's buy button of one seat kind: the button with the kind's icon, its
+/// price and a coin icon 15 px left of where the centred price begins.
+class BuildSeatButton : public platform::Container {
+public:
+    explicit BuildSeatButton(int kind);
+
+    platform::Button& GetButton() const { return *m_button; }
+    const std::shared_ptr<platform::Button>& GetButtonPtr() const { return m_button; }
+    int GetLvl() const { return m_lvl; }
+    /// Shows that price and puts the coin icon beside it.
+    void SetPrice(int price);
+    int Price() const { return m_cost; }
+    void SetEnable(bool enable);
+    bool GetEnable() const { return m_enable; }
+    /// Removes every picture and the button itself from its row.
+    void Destroy();
+
+private:
+    std::shared_ptr<platform::Button> m_button;
+    platform::TextFieldPtr m_costText;
+    platform::ImagePtr m_icon;
+    platform::ImagePtr coinIcon;
+    int m_lvl;
+    int m_cost = 0;
+    bool m_enable = true;
+};
+
+/// Puts the coin icon's centre 15 px left of where the centred price begins, at the text
+/// field's middle plus 1 px.
+void PlaceCoinIcon(platform::TextField& text, platform::Image& coin);
