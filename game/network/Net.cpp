@@ -210,7 +210,7 @@ void Net::sendSaveCity() {
     stadium.level = static_cast<std::uint8_t>(game->GetCity()->GetLevel());
     const StadiumSeatList seats = game->GetSeatGrid()->GetSaveData();
     for (std::size_t i = 0; i + 2 < seats.size(); i += 3) {
-        stadium.seats.push_back({seats[i], seats[i + 1], seats[i + 2]});
+        stadium.seats.push_back({seats[i], saturated16(seats[i + 1]), saturated16(seats[i + 2])});
     }
     Queue(stadium.encode());
 }

@@ -45,6 +45,9 @@ public:
     /// front, ahead of the uploads still queued.
     void OnClose();
 
+    /// The packets waiting to be written, oldest first.
+    const std::vector<Entry>& GetQueue() const { return m_queue; }
+
     /// Whether the type is one of the four uploads.
     static bool IsUpload(std::int16_t type);
 

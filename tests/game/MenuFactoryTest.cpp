@@ -29,6 +29,14 @@ TEST_F(MenuFactory, EveryIdOpensItsScreenAboveTheOthersAndClosesNone) {
         EXPECT_EQ(screen->GetType(), id);
         expected.push_back(id);
         EXPECT_EQ(game().GetMenuIds(), expected);
+        if (id == Game::MENU_BUILDING) {
+            // The building screen lies on the ground layer beneath the seats; only its
+            // arrows and its build-and-cancel row join the screen layer.
+            EXPECT_EQ(GameCamera::Sprite2()->children().back().get(),
+                      screen->GetContainerPtr().get());
+            EXPECT_EQ(GameCamera::GUISprite()->numChildren(), layerBefore + 2);
+            continue;
+        }
         EXPECT_EQ(GameCamera::GUISprite()->numChildren(), layerBefore + 1);
         EXPECT_EQ(GameCamera::GUISprite()->children().back().get(), screen->GetContainerPtr().get())
             << "menu " << id << " draws above the screens opened before it";
