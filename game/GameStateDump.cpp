@@ -1,6 +1,7 @@
 #include "GameStateDump.h"
 
 #include "BanerDump.h"
+#include "BuildingDump.h"
 #include "NetStateDump.h"
 #include "PetStateDump.h"
 #include "SaveStateDump.h"
@@ -188,6 +189,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         AddPetStateFields(state, nullptr);
         StadiumDump::AddTo(state, nullptr);
         SaveStateDump::AddTo(state, nullptr);
+        BuildingDump::AddTo(state, nullptr);
         NetStateDump::Add(state);
         BanerDump::AddTo(state, nullptr);
         return state.dump();
@@ -220,6 +222,7 @@ std::string GameStateDump::ToJson(const Game* game) {
     AddPetStateFields(state, game);
     StadiumDump::AddTo(state, game);
     SaveStateDump::AddTo(state, game);
+    BuildingDump::AddTo(state, game);
     NetStateDump::Add(state);
     // The scores screen's strips in their order; empty without the screen.
     nlohmann::json strips = nlohmann::json::array();
