@@ -173,8 +173,8 @@ void BaseSeat::InitForBuildingMode() {
         m_img->setVisible(true);
     }
     if (m_touchListener == 0) {
-        m_touchListener =
-            m_sprite->addTouchListener([this](platform::TouchEvent& event) { OnBuildingTouch(event); });
+        m_touchListener = m_sprite->addTouchListener(
+            [this](platform::TouchEvent& event) { OnBuildingTouch(event); });
     }
 }
 

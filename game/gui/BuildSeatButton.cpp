@@ -23,13 +23,34 @@ void PlaceCoinIcon(platform::TextField& text, platform::Image& coin) {
     coin.setPosition(begin - 15, text.y() + text.boxHeight() / 2 + 1);
 }
 
+std::shared_ptr<platform::Button> AddPriceButton(platform::Container& parent, const char* up,
+                                                 const char* down, const char* disabled) {
+    auto button = std::make_shared<platform::Button>(Picture(up), Picture(down), Picture(disabled));
+    button->setScale(0.5f);
+    button->setScaleWhenDown(0.9f);
+    parent.addChild(button);
+    return button;
+}
+
+void AddPriceLabel(platform::Container& parent, const char* initial, bool shrink,
+                   platform::TextFieldPtr& text, platform::ImagePtr& coin) {
+    coin = std::make_shared<platform::Image>(Picture("coinIcon_minimal0000"));
+    coin->setPivot(coin->localBounds().w / 2, coin->localBounds().h / 2);
+    coin->setTouchable(false);
+    parent.addChild(coin);
+    text = std::make_shared<platform::TextField>(110, 35, initial, Consts::FONT_NAME, 27, 0xFFFFFF,
+                                                 true);
+    text->setHAlign(platform::HAlign::Center);
+    text->setAutoScale(shrink);
+    text->setPosition(20, 55);
+    text->setTouchable(false);
+    parent.addChild(text);
+    PlaceCoinIcon(*text, *coin);
+}
+
 BuildSeatButton::BuildSeatButton(int kind) : m_lvl(kind) {
-    m_button = std::make_shared<platform::Button>(Picture("b_buySeat_out0000"),
-                                                  Picture("b_buySeat_down0000"),
-                                                  Picture("b_buySeat_disabled0000"));
-    m_button->setScale(0.5f);
-    m_button->setScaleWhenDown(0.9f);
-    addChild(m_button);
+    m_button =
+        AddPriceButton(*this, "b_buySeat_out0000", "b_buySeat_down0000", "b_buySeat_disabled0000");
 
     const int index = std::clamp(kind, 1, 5) - 1;
     m_icon = std::make_shared<platform::Image>(
@@ -40,19 +61,7 @@ BuildSeatButton::BuildSeatButton(int kind) : m_lvl(kind) {
     m_icon->setTouchable(false);
     addChild(m_icon);
 
-    coinIcon = std::make_shared<platform::Image>(Picture("coinIcon_minimal0000"));
-    coinIcon->setPivot(coinIcon->localBounds().w / 2, coinIcon->localBounds().h / 2);
-    coinIcon->setTouchable(false);
-    addChild(coinIcon);
-
-    m_costText = std::make_shared<platform::TextField>(110, 35, "99999", Consts::FONT_NAME, 27,
-                                                       0xFFFFFF, true);
-    m_costText->setHAlign(platform::HAlign::Center);
-    m_costText->setAutoScale(true);
-    m_costText->setPosition(20, 55);
-    m_costText->setTouchable(false);
-    addChild(m_costText);
-    PlaceCoinIcon(*m_costText, *coinIcon);
+    AddPriceLabel(*this, "99999", true, m_costText, coinIcon);
 }
 
 void BuildSeatButton::SetPrice(int price) {

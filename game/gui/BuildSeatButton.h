@@ -34,6 +34,13 @@ private:
     bool m_enable = true;
 };
 
+/// Adds a price button (half scale, 0.9 while pressed) with those pictures to `parent`.
+std::shared_ptr<platform::Button> AddPriceButton(platform::Container& parent, const char* up,
+                                                 const char* down, const char* disabled);
+/// Adds the coin icon and the price text (110 x 35 at (20, 55), white, bold, centred,
+/// optionally shrinking to fit) to `parent`, the coin placed beside the initial text.
+void AddPriceLabel(platform::Container& parent, const char* initial, bool shrink,
+                   platform::TextFieldPtr& text, platform::ImagePtr& coin);
 /// Puts the coin icon's centre 15 px left of where the centred price begins, at the text
 /// field's middle plus 1 px.
 void PlaceCoinIcon(platform::TextField& text, platform::Image& coin);

@@ -241,8 +241,8 @@ void BuildingGUI::Update(double dt) {
         m_shareFrameCount = -1;
     }
     const Game* game = Game::Self();
-    const int level = game != nullptr && game->GetCity() != nullptr ? game->GetCity()->GetLevel()
-                                                                    : 1;
+    const int level =
+        game != nullptr && game->GetCity() != nullptr ? game->GetCity()->GetLevel() : 1;
     for (std::size_t i = 1; i < m_bBuySeat.size(); ++i) {
         m_bBuySeat[i]->setVisible(level >= static_cast<int>(i) + 1);
     }

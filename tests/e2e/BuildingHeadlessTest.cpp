@@ -44,13 +44,13 @@ TEST(BuildingHeadless, DragThenExitSavesTheSeatAndQueuesStadiumThenSave) {
     const fs::path over = dir / "over.json";
     const fs::path free = dir / "free.json";
     const fs::path after = dir / "after.json";
-    const e2e::RunResult run = e2e::runProgram(
-        "--headless --fixed-dt --seed 1 --frames 360 --data-dir '" + data.string() +
-            "' --input '" + script.string() + "' --dump 330:'" + over.string() + "' --dump 338:'" +
-            free.string() + "' --dump 352:'" + after.string() + "' --screenshot 330:'" +
-            (dir / "over.png").string() + "' --screenshot 338:'" + (dir / "free.png").string() +
-            "'",
-        "/dev/null", dir / "stderr.txt");
+    const e2e::RunResult run =
+        e2e::runProgram("--headless --fixed-dt --seed 1 --frames 360 --data-dir '" + data.string() +
+                            "' --input '" + script.string() + "' --dump 330:'" + over.string() +
+                            "' --dump 338:'" + free.string() + "' --dump 352:'" + after.string() +
+                            "' --screenshot 330:'" + (dir / "over.png").string() +
+                            "' --screenshot 338:'" + (dir / "free.png").string() + "'",
+                        "/dev/null", dir / "stderr.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const nlohmann::json atOver = e2e::readJson(over);
@@ -74,7 +74,11 @@ TEST(BuildingHeadless, DragThenExitSavesTheSeatAndQueuesStadiumThenSave) {
     const nlohmann::json& packets = atEnd["queuedPackets"];
     ASSERT_GE(packets.size(), 2u) << atEnd.dump();
     EXPECT_EQ(packets[0]["type"], 23);
-    EXPECT_EQ(packets[0]["body"], std::string("00000003" "01" "0006" "0101f4012c" "0101c2012c"));
+    EXPECT_EQ(packets[0]["body"], std::string("00000003"
+                                              "01"
+                                              "0006"
+                                              "0101f4012c"
+                                              "0101c2012c"));
     EXPECT_EQ(packets[1]["type"], 11);
     const std::string body = packets[1]["body"];
     EXPECT_EQ(body.substr(0, 8), "00000004") << "save version 4";

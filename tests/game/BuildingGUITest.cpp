@@ -291,13 +291,12 @@ TEST_F(BuildingGUITest, ClosingDropsANewSeatKeepsAPlacedOneAndQueuesTheStadium) 
     const auto& queue = Net::GetSendBuffer().GetQueue();
     ASSERT_GE(queue.size(), 1u);
     EXPECT_EQ(queue[0].type, PacketTypes::SAVE_STADIUM);
-    const std::vector<std::uint8_t> stadium = {
-        0x00, 0x17, 0x00, 0x16,             // type 23, body 22
-        0x00, 0x00, 0x00, 0x08, 0x01,       // version 8, level 1
-        0x00, 0x09,                         // count 9
-        0x01, 0x01, 0x90, 0x01, 0x5E,       // 1, 400, 350
-        0x01, 0x01, 0xC2, 0x01, 0x5E,       // 1, 450, 350
-        0x02, 0x01, 0x5E, 0x01, 0x2C};      // 2, 350, 300
+    const std::vector<std::uint8_t> stadium = {0x00, 0x17, 0x00, 0x16,        // type 23, body 22
+                                               0x00, 0x00, 0x00, 0x08, 0x01,  // version 8, level 1
+                                               0x00, 0x09,                    // count 9
+                                               0x01, 0x01, 0x90, 0x01, 0x5E,  // 1, 400, 350
+                                               0x01, 0x01, 0xC2, 0x01, 0x5E,  // 1, 450, 350
+                                               0x02, 0x01, 0x5E, 0x01, 0x2C}; // 2, 350, 300
     EXPECT_EQ(queue[0].bytes, stadium);
 }
 

@@ -222,7 +222,9 @@ TEST_F(Round, EveryRoadBackToTheFieldIsWalkable) {
     ASSERT_NE(scores, nullptr);
     game().BuildingMode();
     EXPECT_EQ(game().GetScoresGUI(), nullptr);
-    PressScreenButton(Game::MENU_BUILDING);
+    ASSERT_NE(game().GetBuildingGUI(), nullptr);
+    const platform::Rect exit = game().GetBuildingGUI()->GetExitRect();
+    Tap(exit.x + exit.w / 2, exit.y + exit.h / 2);
     EXPECT_EQ(game().GetBuildingGUI(), nullptr) << "forgotten in its Destroy";
     EXPECT_EQ(game().GetMode(), Game::GAME_MODE);
     Frame();
@@ -238,8 +240,9 @@ TEST_F(Round, EveryRoadBackToTheFieldIsWalkable) {
     Frame();
 
     // Every screen not built yet leads back to a round. The prompts close onto the screen
-    // below, and the online menu's Play leads to them (their own tests).
-    for (int id = Game::MENU_BUILDING; id <= Game::MENU_SERVER_IS_OFFLINE; ++id) {
+    // below, and the online menu's Play leads to them (their own tests); the building screen's
+    // exit is walked above.
+    for (int id = Game::MENU_BUILDING + 1; id <= Game::MENU_SERVER_IS_OFFLINE; ++id) {
         if (id == Game::MENU_TUTORIAL || id == Game::MENU_GREAT_SCORE || id == Game::MENU_LOGIN ||
             id == Game::MENU_LOGIN_TO_SAVE || id == Game::MENU_MULTIPLAYER ||
             id == Game::MENU_SERVER_IS_OFFLINE) {

@@ -23,8 +23,8 @@ void face(cairo_t* cr, double w, double h, const Colour& colour, bool down) {
     shapes::fillGradient(cr, c.shade(1.25), c.shade(0.9), 0, h, INK, 5);
 }
 
-void addFaces(std::vector<ArtPicture>& out, const std::string& up, const std::string& down,
-              int w, int h, const Colour& colour, void (*icon)(cairo_t*, double, double)) {
+void addFaces(std::vector<ArtPicture>& out, const std::string& up, const std::string& down, int w,
+              int h, const Colour& colour, void (*icon)(cairo_t*, double, double)) {
     for (bool pressed : {false, true}) {
         addPicture(out, pressed ? down : up, w, h, [=](cairo_t* cr) {
             face(cr, w, h, colour, pressed);
@@ -137,8 +137,8 @@ void addBuildingPictures(std::vector<ArtPicture>& out) {
     addPicture(out, "b_cancelSeat0000", 110, 110,
                [](cairo_t* cr) { mark(cr, 110, Colour::hex(0xE5484D), false); });
     addFaces(out, "b_back0000", "b_back_down0000", 140, 120, Colour::hex(0x3A8DF0), iconBack);
-    addFaces(out, "b_shareSmall0000", "b_shareSmall_down0000", 140, 120,
-             Colour::hex(0x3DBB5A), iconShare);
+    addFaces(out, "b_shareSmall0000", "b_shareSmall_down0000", 140, 120, Colour::hex(0x3DBB5A),
+             iconShare);
     addFaces(out, "b_sellSeat0000", "b_sellSeat_down0000", 220, 180, Colour::hex(0xE5484D),
              iconCoins);
     addFaces(out, "b_buySeat_out0000", "b_buySeat_down0000", 300, 240, Colour::hex(0x3A8DF0),
