@@ -93,7 +93,7 @@ BuildingGUI::BuildingGUI() {
     for (int kind = 1; kind <= 5; ++kind) {
         auto button = std::make_shared<BuildSeatButton>(kind);
         button->setPosition(x, 420 + offset);
-        x += button->width() + kEdge;
+        x += button->GetButton().width() + kEdge;
         m_buildingButtonsSprite->addChild(button);
         m_bBuySeat[static_cast<std::size_t>(kind - 1)] = std::move(button);
     }
@@ -104,8 +104,10 @@ BuildingGUI::BuildingGUI() {
     const City* city = game != nullptr ? game->GetCity() : nullptr;
     if (city == nullptr || city->GetLevel() < 5) {
         m_bUpgradeCity = std::make_shared<UpCityButton>();
-        m_bUpgradeCity->setPosition(stageW - m_bUpgradeCity->width() - 40,
-                                    stageH - offset - kEdge - m_bUpgradeCity->height());
+        // Placed by the button proper: the price's coin icon may reach past its edge.
+        const platform::Button& face = m_bUpgradeCity->GetButton();
+        m_bUpgradeCity->setPosition(stageW - face.width() - 40,
+                                    stageH - offset - kEdge - face.height());
         m_buildingButtonsSprite->addChild(m_bUpgradeCity);
     } else {
         m_buildingButtonsSprite->setX(stageW / 2 - m_buildingButtonsSprite->width() / 2);
@@ -572,12 +574,12 @@ platform::Rect BuildingGUI::GetCancelRect() const {
 }
 
 platform::Rect BuildingGUI::GetUpgradeRect() const {
-    return m_bUpgradeCity ? StageRect(m_bUpgradeCity) : platform::Rect{};
+    return m_bUpgradeCity ? StageRect(m_bUpgradeCity->GetButtonPtr()) : platform::Rect{};
 }
 
 platform::Rect BuildingGUI::GetBuyRect(int kind) const {
     if (kind < 1 || kind > 5) {
         return {};
     }
-    return StageRect(m_bBuySeat[static_cast<std::size_t>(kind - 1)]);
+    return StageRect(m_bBuySeat[static_cast<std::size_t>(kind - 1)]->GetButtonPtr());
 }

@@ -62,6 +62,31 @@ TEST_F(BuildingScreenAppTest, ExitQueuesTheStadiumThenTheSaveAndStoresTheMovedSe
     EXPECT_TRUE(m_storage->open("Fletchwyn_1.02")->has("seatsVec"));
 }
 
+TEST_F(BuildingScreenAppTest, PlacesAtOpeningHoldForEveryFieldOffset) {
+    struct Case {
+        int width;
+        int height;
+        double offset;
+    };
+    for (const Case c : {Case{960, 540, 0}, Case{1080, 540, -30}, Case{960, 720, 90}}) {
+        m_app.reset();
+        OpenBuilding(c.width, c.height);
+        ASSERT_DOUBLE_EQ(Scaffold_Mobile::GetYOffset(), c.offset) << c.width << "x" << c.height;
+        const BuildingGUI& screen = *Game::Self()->GetBuildingGUI();
+        const auto stageH = static_cast<float>(Scaffold_Mobile::GetStageHeight());
+        const platform::Rect exit = screen.GetExitRect();
+        EXPECT_FLOAT_EQ(exit.x, 20) << c.offset;
+        EXPECT_FLOAT_EQ(exit.y, 20) << c.offset;
+        EXPECT_FLOAT_EQ(screen.GetShareRect().y, exit.y + 20 + screen.GetShareRect().h) << c.offset;
+        const platform::Rect buy = screen.GetBuyRect(1);
+        EXPECT_FLOAT_EQ(buy.x, 20) << c.offset;
+        EXPECT_NEAR(buy.y, stageH - 120, 0.01) << c.offset;
+        const platform::Rect up = screen.GetUpgradeRect();
+        EXPECT_NEAR(up.right(), 960 - 20, 0.01) << c.offset;
+        EXPECT_NEAR(up.bottom(), stageH - 20, 0.01) << c.offset;
+    }
+}
+
 TEST_F(BuildingScreenAppTest, OnAWideScreenASeatGrabbedNearItsTopKeepsItsRow) {
     Game& game = OpenBuilding(1080, 540);
     const double offset = Scaffold_Mobile::GetYOffset();
