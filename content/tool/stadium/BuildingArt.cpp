@@ -136,6 +136,7 @@ void addBuildingPictures(std::vector<ArtPicture>& out) {
                [](cairo_t* cr) { mark(cr, 110, Colour::hex(0x3DBB5A), true); });
     addPicture(out, "b_cancelSeat0000", 110, 110,
                [](cairo_t* cr) { mark(cr, 110, Colour::hex(0xE5484D), false); });
+    // Both 180 square, as the exit: the share button stands its own height below the exit.
     // The up picture is the scores screen's round back button; this is its pressed look.
     addPicture(out, "b_back_down0000", 180, 180, [](cairo_t* cr) {
         shapes::ellipse(cr, 90, 94, 82, 82);
@@ -143,7 +144,7 @@ void addBuildingPictures(std::vector<ArtPicture>& out) {
         cairo_translate(cr, 90, 94);
         iconBack(cr, 0, 0);
     });
-    addFaces(out, "b_shareSmall0000", "b_shareSmall_down0000", 140, 120, Colour::hex(0x3DBB5A),
+    addFaces(out, "b_shareSmall0000", "b_shareSmall_down0000", 180, 180, Colour::hex(0x3DBB5A),
              iconShare);
     addFaces(out, "b_sellSeat0000", "b_sellSeat_down0000", 220, 180, Colour::hex(0xE5484D),
              iconCoins);
