@@ -517,7 +517,7 @@ void BuildingGUI::Destroy() {
     m_canBePlaced->removeFromParent();
     m_canNotBePlaced->removeFromParent();
     // 6. The stadium packet, then the save written and sent.
-    if (game != nullptr) {
+    if (game != nullptr && m_uploadOnClose) {
         Net::sendSaveCity();
         game->SaveGame(true);
     }

@@ -46,6 +46,10 @@ public:
     /// and writes and sends the save.
     void Destroy() override;
 
+    /// The next closing neither queues the stadium packet nor writes the save: the server's
+    /// stadium is about to replace this one.
+    void CloseWithoutUpload() { m_uploadOnClose = false; }
+
     /// A touch began on a seat: whether the screen takes it. While a new seat is placed no
     /// other seat can be taken.
     bool SetInUpdateMode(BaseSeat* seat);
@@ -140,6 +144,7 @@ private:
     platform::ButtonPtr m_buildSeat;
     platform::ButtonPtr m_cancelSeat;
     bool m_destroyed = false;
+    bool m_uploadOnClose = true;
 
     platform::Bitmap m_shareScreenshot;
     int m_shareFrameCount = -1;

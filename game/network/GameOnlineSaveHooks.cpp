@@ -29,7 +29,9 @@ void GameOnlineSaveHooks::SetCitySaveVersion(std::uint32_t version) {
 void GameOnlineSaveHooks::CloseBuildingScreen() {
     // As the building screen's own close: a new local round, which closes every screen. The
     // round start uploads nothing.
-    if (m_game.GetBuildingGUI() != nullptr) {
+    if (BuildingGUI* building = m_game.GetBuildingGUI()) {
+        // The server's stadium replaces this one: closing must not upload the old one over it.
+        building->CloseWithoutUpload();
         m_game.GameMode_(Game::LOCAL_PLAY);
     }
 }

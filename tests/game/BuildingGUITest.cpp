@@ -9,6 +9,7 @@
 #include "gameplay/GameCamera.h"
 #include "gameplay/SeatGrid.h"
 #include "gui/BuildingGUI.h"
+#include "network/GameOnlineSaveHooks.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
 #include "network/codec/PacketTypes.h"
@@ -298,6 +299,20 @@ TEST_F(BuildingGUITest, ClosingDropsANewSeatKeepsAPlacedOneAndQueuesTheStadium) 
                                                0x01, 0x01, 0xC2, 0x01, 0x5E,  // 1, 450, 350
                                                0x02, 0x01, 0x5E, 0x01, 0x2C}; // 2, 350, 300
     EXPECT_EQ(queue[0].bytes, stadium);
+}
+
+TEST_F(BuildingGUITest, TheServersStadiumClosesTheScreenWithoutUploadingTheOldOne) {
+    game().SetSaveVersion(4);
+    game().SetCitySaveVersion(7);
+    Place(1, 400, 350);
+    Open();
+    Net::ClearSendBuffer();
+    GameOnlineSaveHooks(game()).CloseBuildingScreen();
+    EXPECT_EQ(game().GetBuildingGUI(), nullptr);
+    EXPECT_EQ(game().GetCitySaveVersion(false), 7u);
+    for (const auto& entry : Net::GetSendBuffer().GetQueue()) {
+        EXPECT_NE(entry.type, PacketTypes::SAVE_STADIUM);
+    }
 }
 
 TEST_F(BuildingGUITest, ClosingWhileAPlacedSeatIsHeldWhereItDoesNotFitSendsItBack) {
