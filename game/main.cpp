@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
             " DIR         the application folder (textures, preloader, skeletons, sounds)\n"
             "  " +
             serverFlag +
-            " HOST:PORT the game server for this run (else the settings' gameServer keys)\n"
+            " HOST:PORT    the game server for this run (else the settings'\n"
+            "                        gameServer keys)\n"
             "  --dump FRAME:PATH     write the game's state as JSON at the end of that frame\n"
             "                        (repeatable; FRAME must be below --frames): mode, score,\n"
             "                        bestScore, roundCoins, coins, crystals, screens (menu ids)\n"
