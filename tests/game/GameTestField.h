@@ -11,6 +11,7 @@
 #include "gui/BaseGUI.h"
 #include "gui/IngameGUI.h"
 #include "gui/PlaceholderGUI.h"
+#include "network/Net.h"
 
 #include "platform/assets/TextureStore.h"
 #include "platform/display/Stage.h"
@@ -46,6 +47,8 @@ protected:
     }
     void TearDown() override {
         m_game.reset();
+        // Screens queue requests even with no connection; the next test starts with none.
+        Net::Shutdown();
         m_stage.reset();
         Root::sAssets = nullptr;
     }
