@@ -576,6 +576,10 @@ TEST_F(SaveGameTest, MergeAfterADamagedSaveReleasesTheHeldUploads) {
     std::ofstream(m_dir / "Fletchwyn_1.02.json") << "{\"format\": 1";
     Game& game = Start();
     ASSERT_TRUE(game.AreUploadsHeld());
+    // Neither the save nor the stadium rebuilt from first-run values goes up while held.
+    game.SaveGame(true);
+    Net::sendSaveCity();
+    EXPECT_TRUE(Net::GetSendBuffer().GetQueue().empty());
     LoginReply reply = ServerSave();
     reply.saveVersion = 0;
     reply.stadiumVersion = 0;
@@ -586,6 +590,10 @@ TEST_F(SaveGameTest, MergeAfterADamagedSaveReleasesTheHeldUploads) {
     game.SaveGame(true);
     ASSERT_EQ(QueuedSaves().size(), 1u);
     EXPECT_EQ(QueuedSaves()[0].chars, "0,1,5");
+    Net::ClearSendBuffer();
+    Net::sendSaveCity();
+    ASSERT_EQ(Net::GetSendBuffer().GetQueue().size(), 1u);
+    EXPECT_EQ(Net::GetSendBuffer().GetQueue()[0].type, PacketTypes::SAVE_STADIUM);
 }
 
 } // namespace
