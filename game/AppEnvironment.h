@@ -27,4 +27,6 @@ struct AppEnvironment {
     std::filesystem::path documentsFolder;
     /// The game server's HOST:PORT for this run; empty: the address of the settings.
     std::string gameServer;
+    /// Keys G, C and T credit coins, crystals and a target hit (debug builds only).
+    bool debugKeys = false;
 };

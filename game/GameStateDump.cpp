@@ -6,6 +6,7 @@
 #include "PetStateDump.h"
 #include "SaveStateDump.h"
 #include "Scaffold_Mobile.h"
+#include "ServicesDump.h"
 #include "StadiumDump.h"
 #include "gameplay/Consts.h"
 #include "gameplay/Game.h"
@@ -192,6 +193,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         BuildingDump::AddTo(state, nullptr);
         NetStateDump::Add(state);
         BanerDump::AddTo(state, nullptr);
+        ServicesDump::AddTo(state);
         return state.dump();
     }
     if (game->GetMode() == Game::BUILDING_MODE) {
@@ -240,5 +242,6 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["localGames"] = Game::GetLocalGames();
     state["onlineGames"] = Game::GetOnlineGames();
     state["returnToAppLastSend"] = Game::GetReturnToAppLastSend();
+    ServicesDump::AddTo(state);
     return state.dump();
 }

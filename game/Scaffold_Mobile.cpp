@@ -270,6 +270,9 @@ void Scaffold_Mobile::RegisterRuntimeHandlers() {
     host.stage().overlay().addChildAt(m_sprite, 0);
     // 12. Keys.
     host.addKeyDownHandler(Guarded(&Scaffold_Mobile::onKeyDown));
+    if (m_env.debugKeys) {
+        LogS("debug keys are on: G coins, C crystals, T a target hit");
+    }
     // 13. Activation.
     host.addActivateHandler(Guarded(&Scaffold_Mobile::onActivate));
     host.addDeactivateHandler(Guarded(&Scaffold_Mobile::onDeactivate));

@@ -129,8 +129,20 @@ public:
     static void submitScore(int score);
     /// The push service's device token; empty until one is registered.
     static const std::string& GetOneSignalPlayerId() { return m_oneSignalPlayerId; }
-    /// Shows a rewarded video when one is ready; otherwise nothing.
+    /// Shows a rewarded video when one is ready; otherwise nothing. A video that shows is
+    /// owed its reward until it ends.
     static void ShowRevardedVideo();
+    /// True while a shown video is still to be paid for (watched to its end).
+    static bool IsAdRewardOwed() { return s_instance != nullptr && s_instance->m_adRewardOwed; }
+    /// True while a rewarded video is on screen.
+    static bool IsRewardedVideoShowing();
+    /// Opens the store's rating page, only when start-up created the rating prompt; true
+    /// when a page opened.
+    static bool OpenRatingPage();
+    /// Whether the games-service sign-in is offered here: always.
+    static bool GetSignedInToGooglePlay() { return true; }
+    /// Whether keys G, C and T act (debug builds only).
+    static bool DebugKeysEnabled() { return s_instance != nullptr && s_instance->m_env.debugKeys; }
     /// True when the rewarded-video ad network started.
     static bool RewardedVideoSupported() {
         return s_instance != nullptr && s_instance->m_videoStarted;
@@ -210,6 +222,10 @@ private:
     void onSignedIn();
     void onPushEvent(const platform::PushEvent& event);
     void onVideoEvent(const platform::VideoEvent& event);
+    /// A shown video was watched to its end: the next is fetched and the reward paid once.
+    void giveAdReward();
+    /// The debug hit and credits of keys G, C and T.
+    void onDebugKey(int keyCode);
 
     /// A start-up or loading failure the game cannot go on from: logged, written to
     /// standard error, and the application ends with exit code 1.
@@ -241,6 +257,9 @@ private:
     DebugLog m_debugInfo;
     bool m_failed = false;
     bool m_videoStarted = false;
+    // A video has shown and has not yet ended: its completion pays.
+    bool m_adRewardOwed = false;
+    bool m_ratingPromptCreated = false;
     bool m_displayStopped = false;
 
     // The preloader overlay and its parts.

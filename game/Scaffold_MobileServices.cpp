@@ -4,12 +4,15 @@
 
 #include "Scaffold_Mobile.h"
 
+#include "gameplay/Arrow.h"
 #include "gameplay/Game.h"
 #include "gameplay/Players/BasePlayer.h"
 #include "gameplay/Visitors/BaseVisitor.h"
+#include "gui/Events/AdRewardStrip.h"
 #include "gui/HighscoresGUI.h"
 #include "gui/IngameGUI.h"
 #include "gui/LoginGUI.h"
+#include "gui/ScoresGUI.h"
 #include "network/Net.h"
 
 #include "platform/services/Md5.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr int KEY_L = 76;
 constexpr int KEY_G = 71;
 constexpr int KEY_C = 67;
+constexpr int KEY_T = 84;
 // What the debug keys G and C credit.
 constexpr int DEBUG_COINS = 200000;
 constexpr int DEBUG_CRYSTALS = 200;
@@ -63,6 +67,7 @@ void Scaffold_Mobile::SetupRatingPrompt() {
     platform::RatingPrompt& rating = *m_env.services.rating;
     if (rating.isSupported()) {
         rating.create(STORE_ID, "Rate My App", "If you like this app, please rate it 5 stars!");
+        m_ratingPromptCreated = true;
     }
 }
 
@@ -84,6 +89,12 @@ void Scaffold_Mobile::StartAnalytics() {
 // Identity and the statics other parts call
 
 void Scaffold_Mobile::SetPlayerId(const std::string& playerId) {
+    // The digest of an empty id would be one online account shared by every such player.
+    if (playerId.empty()) {
+        LogS("the games service gave an empty player id; the online id stays " +
+             DebugLog::Shortened(m_playerId_md5));
+        return;
+    }
     m_playerId = playerId;
     const std::string digest = platform::md5Hex(playerId);
     if (digest.empty()) {
@@ -123,10 +134,24 @@ void Scaffold_Mobile::FetchRewardedVideo() {
 }
 
 void Scaffold_Mobile::ShowRevardedVideo() {
-    const AppEnvironment* env = Environment();
-    if (env != nullptr && env->services.video->isAvailable()) {
-        env->services.video->show();
+    if (s_instance == nullptr) {
+        return;
     }
+    platform::RewardedVideo& video = *s_instance->m_env.services.video;
+    if (video.isAvailable() && video.show()) {
+        s_instance->m_adRewardOwed = true;
+    }
+}
+
+bool Scaffold_Mobile::IsRewardedVideoShowing() {
+    return s_instance != nullptr && s_instance->m_env.services.video->isShowing();
+}
+
+bool Scaffold_Mobile::OpenRatingPage() {
+    if (s_instance == nullptr || !s_instance->m_ratingPromptCreated) {
+        return false;
+    }
+    return s_instance->m_env.services.rating->openRatingPage();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -154,12 +179,20 @@ void Scaffold_Mobile::onSignedIn() {
     const std::string serviceId = games.playerId();
     const std::string name = games.displayName();
     LogS("Player signed in! : " + DebugLog::Shortened(serviceId) + "[" + name + "]");
+    const std::string oldId = GetPlayerId();
     SetPlayerId(serviceId);
     SetPlayerName(name);
     if (Game* game = Game::Self()) {
-        // The running round's shots go on counting as the local player's.
+        // The running round's character and its arrows on the field, one perhaps still in
+        // flight, go on counting as the local player's.
         if (BasePlayer* player = game->GetPlayer()) {
             player->SetId(GetPlayerId());
+        }
+        for (const auto& object : game->GetObjects()) {
+            auto* arrow = dynamic_cast<Arrow*>(object.get());
+            if (arrow != nullptr && !arrow->IsDead() && arrow->GetPlayerId() == oldId) {
+                arrow->SetPlayerId(GetPlayerId());
+            }
         }
         if (HighscoresGUI* highscores = game->GetHighscoresGUI()) {
             highscores->OnLogin();
@@ -205,10 +238,44 @@ void Scaffold_Mobile::onPushEvent(const platform::PushEvent& event) {
 }
 
 void Scaffold_Mobile::onVideoEvent(const platform::VideoEvent& event) {
-    if (event.kind == platform::VideoEvent::Kind::Completed) {
-        // The next video is made ready at once, rewarded or not.
-        m_env.services.video->fetch();
+    switch (event.kind) {
+    case platform::VideoEvent::Kind::Completed:
+        giveAdReward();
+        break;
+    case platform::VideoEvent::Kind::Closed:
+        // Closed early: nothing is paid, and the next video is made ready so that the offer
+        // can be taken up again.
+        m_adRewardOwed = false;
+        LogS("rewarded video closed before its end: nothing paid");
+        FetchRewardedVideo();
+        break;
     }
+}
+
+void Scaffold_Mobile::giveAdReward() {
+    FetchRewardedVideo();
+    if (!m_adRewardOwed) {
+        LogS("rewarded video completed with no reward owed: nothing paid");
+        return;
+    }
+    m_adRewardOwed = false;
+    Game* game = Game::Self();
+    if (game == nullptr) {
+        LogS("rewarded video completed with no game to pay");
+        return;
+    }
+    // The open strip pays and shows it; the scores screen may be gone by now (another screen
+    // or a room packet closed it), and the reward is paid all the same.
+    AdRewardStrip* strip = nullptr;
+    if (ScoresGUI* scores = game->GetScoresGUI()) {
+        strip = dynamic_cast<AdRewardStrip*>(scores->GetVideoAdEvent());
+    }
+    if (strip != nullptr) {
+        strip->GiveCrystals();
+    } else {
+        game->IncCrystals(AdRewardStrip::REWARD_CRYSTALS);
+    }
+    game->SaveGame(true);
 }
 
 void Scaffold_Mobile::onKeyDown(int keyCode) {
@@ -216,7 +283,13 @@ void Scaffold_Mobile::onKeyDown(int keyCode) {
         Net::StartReconnect();
         return;
     }
-    // The others act on the game, once it exists.
+    if (m_env.debugKeys) {
+        onDebugKey(keyCode);
+    }
+}
+
+void Scaffold_Mobile::onDebugKey(int keyCode) {
+    // They act on the game, once it exists.
     Game* game = Game::Self();
     if (game == nullptr) {
         return;
@@ -225,5 +298,7 @@ void Scaffold_Mobile::onKeyDown(int keyCode) {
         game->IncCoins(DEBUG_COINS, BaseVisitor::T_NONE);
     } else if (keyCode == KEY_C) {
         game->IncCrystals(DEBUG_CRYSTALS);
+    } else if (keyCode == KEY_T) {
+        game->FakeTargetHit();
     }
 }

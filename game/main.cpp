@@ -153,9 +153,9 @@ int main(int argc, char** argv) {
         const auto sounds =
             platform::openSoundEffects(fs::path(appDir) / "sounds", !parsed.options.headless);
         RuntimeHost host(runtime);
-        Scaffold_Mobile application(AppEnvironment{host, storage, services, *sounds, appDir,
-                                                   parsed.options.log,
-                                                   storage.folder() / "documents", gameServer});
+        Scaffold_Mobile application(
+            AppEnvironment{host, storage, services, *sounds, appDir, parsed.options.log,
+                           storage.folder() / "documents", gameServer, FLETCHWYN_DEBUG_KEYS != 0});
         // After the application's own frame handler: the state at the end of the frame.
         runtime.addFrameHandler([&runtime, &dump] {
             std::string dumpError;

@@ -53,6 +53,9 @@ public:
     bool InHardShot() const { return m_inHardShot; }
     /// True when the owner id is the local player's online id now.
     bool FromLocalPlayer() const;
+    const std::string& GetPlayerId() const { return m_playerId; }
+    /// A sign-in changes the local player's online id: its arrows take the new one.
+    void SetPlayerId(const std::string& id) { m_playerId = id; }
     double GetShotAngle() const { return m_shotAngle; }
     bool GetFlightEnded() const { return m_flightEnded; }
     void SetFlightEnded() { m_flightEnded = true; }

@@ -300,6 +300,11 @@ public:
     void ResetCriticalHit();
     void GoldTargetHit();
     void InvisTargetHit();
+    /// The debug hit: in a running local round, the current normal target, if it has not been
+    /// sent up yet, is hit and sent up (one more on the score) and the hit hooks run (the
+    /// first-hit achievement, the visitor counters, the hit window); no coins. Otherwise
+    /// nothing.
+    void FakeTargetHit();
     /// A visitor's payout: a coin pop-up near (`x`, `y`) px after `delay` seconds.
     void GiveGold(double x, double y, int amount, int visitorType, double delay = 0);
     /// The end of a local round: every live chest pays its share of score × 100 coins.

@@ -3,8 +3,10 @@
 #include "gameplay/Consts.h"
 #include "gameplay/GameFieldHooks.h"
 #include "gameplay/IngameCoin.h"
+#include "gameplay/Target.h"
 #include "gameplay/Visitors/BaseVisitor.h"
 #include "gameplay/Visitors/FailVisitor.h"
+#include "gui/MultiplayerGUI.h"
 
 #include "gameplay/utils/Saturating.h"
 #include "platform/util/Random.h"
@@ -45,6 +47,22 @@ void Game::GoldTargetHit() {
 
 void Game::InvisTargetHit() {
     ForVisitors(m_objects, BaseVisitor::T_INVIS, [](BaseVisitor& v) { v.IncCounter(); });
+}
+
+void Game::FakeTargetHit() {
+    // Only where an arrow could score: a rising target is already counted, and a second hit
+    // on it would count visitors without a score.
+    if (m_mode != GAME_MODE || m_playMode != LOCAL_PLAY || m_inEndGame ||
+        MultiplayerGUI::IsInOnlineGame()) {
+        return;
+    }
+    Target* target = GetCurrTarget();
+    if (target == nullptr || target->IsDroped()) {
+        return;
+    }
+    target->HitByArrow();
+    target->NeedDrop();
+    ArrowHit();
 }
 
 void Game::GiveGold(double x, double y, int amount, int visitorType, double delay) {

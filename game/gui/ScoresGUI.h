@@ -13,6 +13,7 @@
 #include <vector>
 
 class StripKinds;
+class VideoOfferButton;
 class VisitorProfit;
 
 /// The screen after every round, over the field and the ended round's HUD: the best score
@@ -90,6 +91,8 @@ public:
     const platform::ButtonPtr& GetSettingsB() const { return m_settings; }
     const platform::ButtonPtr& GetShowStatsB() const { return m_showStats; }
     const platform::ButtonPtr& GetHideStatsB() const { return m_hideStats; }
+    /// The stand-in video offer beside the button row, or none.
+    const std::shared_ptr<VideoOfferButton>& GetVideoOfferB() const { return m_videoOffer; }
 
 private:
     /// The share text: score, "in", "#Fletchwyn.", "my_top_is" and the best score.
@@ -100,6 +103,8 @@ private:
     void BuildButtons();
     void BuildAllert();
     void ChooseOffers();
+    /// Rewarded videos are offered by a plain button while no video strip offers them.
+    void AddVideoOfferButton();
     void PlaceEvents();
     void UpdateButtonsRow(double dt);
     void UpdateAllert(double dt);
@@ -136,4 +141,5 @@ private:
     std::vector<std::shared_ptr<VisitorProfit>> m_profits;
     platform::ButtonPtr m_showStats;
     platform::ButtonPtr m_hideStats;
+    std::shared_ptr<VideoOfferButton> m_videoOffer;
 };

@@ -29,9 +29,7 @@ void FakeRewardedVideo::endVideo(bool watchedToEnd) {
         return;
     }
     m_showing = false;
-    if (watchedToEnd) {
-        m_events.push({VideoEvent::Kind::Completed});
-    }
+    m_events.push({watchedToEnd ? VideoEvent::Kind::Completed : VideoEvent::Kind::Closed});
 }
 
 void FakeRewardedVideo::update(double) {

@@ -12,8 +12,10 @@ namespace platform {
 class FakeRewardedVideo : public RewardedVideo {
 public:
     void setFetchesFail(bool fail) { m_fetchesFail = fail; }
-    /// Ends the showing video; `watchedToEnd` queues `Completed`.
+    /// Ends the showing video: `Completed` when watched to the end, else `Closed`.
     void endVideo(bool watchedToEnd);
+    /// Queues any event, showing or not (a network that reports what it should not).
+    void raise(VideoEvent::Kind kind) { m_events.push({kind}); }
 
     bool start(const std::string& publisherId) override;
     void fetch() override;

@@ -70,6 +70,7 @@ void LocalRewardedVideo::update(double frameSeconds) {
     }
     if (m_closeRequested) {
         finish();
+        m_events.push({VideoEvent::Kind::Closed});
         return;
     }
     if (std::isfinite(frameSeconds) && frameSeconds > 0) {

@@ -10,7 +10,7 @@ namespace platform {
 /// The desktop stand-in of the rewarded-video network: a fetch is ready by the next
 /// update; a shown "video" runs for a few seconds of frame time on its screen, with a
 /// close button. Reaching the end closes it and reports `Completed` at the following
-/// update; closing it earlier reports nothing.
+/// update; closing it earlier reports `Closed` there.
 class LocalRewardedVideo : public RewardedVideo {
 public:
     /// `screen` may be null: the video then plays unseen (and cannot be closed early

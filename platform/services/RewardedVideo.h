@@ -10,13 +10,14 @@ namespace platform {
 struct VideoEvent {
     enum class Kind {
         Completed, ///< a video was watched to its end: the reward is due
+        Closed,    ///< a video was closed before its end: nothing is due
     };
     Kind kind;
 };
 
 /// A rewarded-video ad network: fetch a video, show it when one is available, and hear
-/// of its completion. A video closed before its end completes nothing. Events and the
-/// result of a fetch arrive with `update()`, once per frame.
+/// how it ended: watched to the end (`Completed`) or closed before (`Closed`). Events and
+/// the result of a fetch arrive with `update()`, once per frame.
 class RewardedVideo {
 public:
     virtual ~RewardedVideo() = default;

@@ -11,10 +11,12 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-// Counts completions and runs frames.
+// Counts how videos ended and runs frames.
 struct VideoRun {
     explicit VideoRun(RewardedVideo& v) : video(v) {
-        video.setHandler([this](const VideoEvent&) { ++completions; });
+        video.setHandler([this](const VideoEvent& event) {
+            ++(event.kind == VideoEvent::Kind::Completed ? completions : closes);
+        });
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -23,6 +25,7 @@ struct VideoRun {
     }
     RewardedVideo& video;
     int completions = 0;
+    int closes = 0;
 };
 
 TEST(RewardedVideoTest, FetchedVideoPlaysToItsEndAndCompletesOnTheNextUpdate) {
@@ -50,9 +53,10 @@ TEST(RewardedVideoTest, FetchedVideoPlaysToItsEndAndCompletesOnTheNextUpdate) {
     EXPECT_EQ(run.completions, 1);
     run.frames(120);
     EXPECT_EQ(run.completions, 1);
+    EXPECT_EQ(run.closes, 0);
 }
 
-TEST(RewardedVideoTest, ClosingBeforeTheEndCompletesNothing) {
+TEST(RewardedVideoTest, ClosingBeforeTheEndReportsAClose) {
     LocalRewardedVideo video(nullptr, 1.0);
     VideoRun run(video);
     video.start("pub");
@@ -64,9 +68,14 @@ TEST(RewardedVideoTest, ClosingBeforeTheEndCompletesNothing) {
     EXPECT_TRUE(video.isShowing()) << "closed by the next update, not inside the press";
     run.frames(1);
     EXPECT_FALSE(video.isShowing());
+    EXPECT_EQ(run.closes, 0) << "reported at the following update";
     run.frames(120);
     EXPECT_EQ(run.completions, 0);
+    EXPECT_EQ(run.closes, 1);
     EXPECT_FALSE(video.isAvailable()) << "a new fetch is needed";
+    video.requestClose();
+    run.frames(2);
+    EXPECT_EQ(run.closes, 1) << "nothing showing: nothing to close";
 }
 
 TEST(RewardedVideoTest, StageScreenShowsProgressAndItsCloseButtonWorks) {
@@ -98,6 +107,7 @@ TEST(RewardedVideoTest, StageScreenShowsProgressAndItsCloseButtonWorks) {
     EXPECT_FALSE(screen->panel());
     run.frames(200);
     EXPECT_EQ(run.completions, 0);
+    EXPECT_EQ(run.closes, 1);
 }
 
 TEST(RewardedVideoTest, FakeCompletesOnlyWhenTheTestSaysWatched) {
@@ -110,6 +120,7 @@ TEST(RewardedVideoTest, FakeCompletesOnlyWhenTheTestSaysWatched) {
     video.endVideo(false);
     run.frames(2);
     EXPECT_EQ(run.completions, 0);
+    EXPECT_EQ(run.closes, 1);
     video.fetch();
     run.frames(1);
     ASSERT_TRUE(video.show());
@@ -118,6 +129,10 @@ TEST(RewardedVideoTest, FakeCompletesOnlyWhenTheTestSaysWatched) {
     run.frames(1);
     EXPECT_EQ(run.completions, 1);
     EXPECT_EQ(video.shows(), 2);
+    // Any event can be raised, with or without a video on screen.
+    video.raise(VideoEvent::Kind::Completed);
+    run.frames(1);
+    EXPECT_EQ(run.completions, 2);
 
     video.setFetchesFail(true);
     video.fetch();
