@@ -59,12 +59,17 @@ std::string startPastTheFirstHit(const fs::path& data) {
     if (first.exitCode != 0) {
         return "the first start failed: " + first.err;
     }
+    return setSavedValue(data, "m_inTutorial", false);
+}
+
+std::string setSavedValue(const fs::path& data, const std::string& key,
+                          const nlohmann::json& value) {
     const fs::path file = data / "Fletchwyn_1.02.json";
     nlohmann::json save = nlohmann::json::parse(readText(file), nullptr, false);
-    if (!save.is_object() || !save["values"].contains("m_inTutorial")) {
-        return "no first save in " + file.string();
+    if (!save.is_object() || !save["values"].contains(key)) {
+        return "no " + key + " in the save " + file.string();
     }
-    save["values"]["m_inTutorial"]["value"] = false;
+    save["values"][key]["value"] = value;
     std::ofstream(file) << save.dump();
     return {};
 }

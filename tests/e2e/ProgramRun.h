@@ -40,4 +40,9 @@ RunResult runProgram(const std::string& args, const std::filesystem::path& out,
 /// player who has hit a target once would have it. Empty on success, else what went wrong.
 std::string startPastTheFirstHit(const std::filesystem::path& data);
 
+/// Sets one stored value of the save in the data folder `data` (as a player's progress would
+/// have it); empty on success, else what went wrong.
+std::string setSavedValue(const std::filesystem::path& data, const std::string& key,
+                          const nlohmann::json& value);
+
 } // namespace e2e

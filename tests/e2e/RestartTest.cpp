@@ -70,8 +70,8 @@ TEST(Restart, WalletBestScoreAndTutorialComeBack) {
     const fs::path first = dir / "first.txt";
     {
         e2e::ScriptedTaps taps(dir, kRunFlags);
-        taps.Line("# the how-to-play screen opens and is left; coins and crystals are credited,");
-        taps.Line("# one shot misses and the round ends");
+        taps.Line("# the how-to-play screen opens and is left; coins and crystals are credited");
+        taps.Line("# (in a debug build), one shot misses and the round ends");
         taps.Tap(200, kField);
         ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
         taps.Line("280 key G");
@@ -83,8 +83,10 @@ TEST(Restart, WalletBestScoreAndTutorialComeBack) {
     ASSERT_TRUE(run(data, first, 900, "--dump 899:'" + ended.string() + "'"));
     const nlohmann::json atEnd = e2e::readJson(ended);
     ASSERT_EQ(atEnd["screens"], nlohmann::json::array({1, 2})) << "the scores screen";
-    EXPECT_EQ(atEnd["coins"], 200000) << atEnd.dump();
-    EXPECT_EQ(atEnd["crystals"], 200);
+    ASSERT_EQ(atEnd["debugKeys"], FLETCHWYN_DEBUG_KEYS != 0) << atEnd.dump();
+    const int coins = FLETCHWYN_DEBUG_KEYS != 0 ? 200000 : 0;
+    EXPECT_EQ(atEnd["coins"], coins) << atEnd.dump();
+    EXPECT_EQ(atEnd["crystals"], FLETCHWYN_DEBUG_KEYS != 0 ? 200 : 0);
 
     const fs::path saveFile = data / "Fletchwyn_1.02.json";
     const nlohmann::json savedFirst = e2e::readJson(saveFile);
@@ -115,7 +117,7 @@ TEST(Restart, WalletBestScoreAndTutorialComeBack) {
     const nlohmann::json savedSecond = e2e::readJson(saveFile);
     EXPECT_EQ(stored(savedSecond, "visits"), 2);
     EXPECT_EQ(stored(savedSecond, "m_saveVersion"), 2) << "loading uploads nothing";
-    EXPECT_EQ(stored(savedSecond, "m_totalCoins"), 200000);
+    EXPECT_EQ(stored(savedSecond, "m_totalCoins"), coins);
 }
 
 } // namespace

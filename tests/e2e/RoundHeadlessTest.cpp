@@ -47,7 +47,8 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     taps.Line("# the first touch opens the how-to-play screen; its play button closes it");
     taps.Tap(200, kField);
     ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-    // Rounds of 600 frames: the debug keys credit coins and crystals, the player holds the
+    // Rounds of 600 frames: the debug keys credit coins and crystals (in a debug build), the
+    // player holds the
     // bow until it shoots by itself straight up, the arrow falls back into the ground beside
     // the character (a sure miss, wherever the target hangs) and opens the scores screen,
     // and its play button starts the next round; every third round visits the building mode.
@@ -80,6 +81,10 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
 
     const nlohmann::json atTutorial = e2e::readJson(tutorial);
+    // Keys G and C credit only where the build turns the debug keys on.
+    ASSERT_EQ(atTutorial["debugKeys"], FLETCHWYN_DEBUG_KEYS != 0) << atTutorial.dump();
+    const int coins = FLETCHWYN_DEBUG_KEYS != 0 ? 200000 : 0;
+    const int crystals = FLETCHWYN_DEBUG_KEYS != 0 ? 200 : 0;
     EXPECT_EQ(atTutorial["screens"], nlohmann::json::array({1, 16})) << atTutorial.dump();
     EXPECT_EQ(atTutorial["mode"], "local");
     EXPECT_EQ(atTutorial["character"], 1);
@@ -93,9 +98,9 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     const nlohmann::json atAim = e2e::readJson(aiming);
     EXPECT_EQ(atAim["inAim"], true) << atAim.dump();
     EXPECT_EQ(atAim["screens"], nlohmann::json::array({1}));
-    EXPECT_EQ(atAim["coins"], 600000);
-    EXPECT_EQ(atAim["roundCoins"], 200000);
-    EXPECT_EQ(atAim["crystals"], 800);
+    EXPECT_EQ(atAim["coins"], 3 * coins);
+    EXPECT_EQ(atAim["roundCoins"], coins);
+    EXPECT_EQ(atAim["crystals"], 4 * crystals);
     ASSERT_TRUE(atAim["aim"].is_object()) << atAim.dump();
     EXPECT_LT(atAim["aim"]["angle"].get<double>(), 0) << "the bow swings upwards";
     EXPECT_EQ(atAim["aim"]["bow"].size(), 2u);
@@ -105,7 +110,7 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
 
     const nlohmann::json atScores = e2e::readJson(scores);
     EXPECT_EQ(atScores["screens"], nlohmann::json::array({1, 2})) << atScores.dump();
-    EXPECT_EQ(atScores["coins"], 800000) << "the round's coins joined the wallet at its end";
+    EXPECT_EQ(atScores["coins"], 4 * coins) << "the round's coins joined the wallet at its end";
     EXPECT_EQ(atScores["roundCoins"], 0);
 
     const nlohmann::json inBuilding = e2e::readJson(building);
@@ -117,8 +122,8 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
 
     const nlohmann::json atEnd = e2e::readJson(last);
     EXPECT_EQ(atEnd["mode"], "local") << atEnd.dump();
-    EXPECT_EQ(atEnd["crystals"], 15 * 200);
-    EXPECT_EQ(atEnd["coins"], 15 * 200000);
+    EXPECT_EQ(atEnd["crystals"], 15 * crystals);
+    EXPECT_EQ(atEnd["coins"], 15 * coins);
 }
 
 TEST(RoundHeadless, MalformedDumpRequestIsABadCommandLine) {

@@ -48,13 +48,14 @@ TEST(ScoresScreenshot, RoundEndsOnTheScoresScreenWithItsButtonRowAtRest) {
     const fs::path data = dir / "data";
     fs::remove_all(data);
     ASSERT_EQ(e2e::startPastTheFirstHit(data), "");
+    // Coins for the stadium's next level.
+    ASSERT_EQ(e2e::setSavedValue(data, "m_totalCoins", 200000), "");
     const fs::path script = dir / "round.txt";
     constexpr const char* kRunFlags = "--headless --fixed-dt --seed 5 --size 480x270";
     e2e::ScriptedTaps taps(dir, kRunFlags, data);
-    taps.Line("# the how-to-play screen once; coins for the stadium; one shot straight up");
+    taps.Line("# the how-to-play screen once; one shot straight up");
     taps.Tap(200, "700 200");
     ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-    taps.Line("280 key G");
     taps.Tap(300, "700 200", 70);
     taps.Write(script);
     const fs::path picture = dir / "scores.png";

@@ -1,36 +1,19 @@
-// What the application object's debug keys and games-service sign-in do to a running round,
-// on the full application with fake services.
+// What the games-service sign-in and the video fetch at the hub's start do to a running
+// round, on the full application with fake services.
 
 #include "ScaffoldTestSupport.h"
 
+#include "gameplay/Arrow.h"
+#include "gameplay/Consts.h"
 #include "gameplay/Game.h"
 #include "gameplay/Players/BasePlayer.h"
+#include "gameplay/Target.h"
 #include "gui/IngameGUI.h"
+#include "network/Net.h"
 
 namespace {
 
 using GameServiceHooks = ScaffoldTest;
-
-TEST_F(GameServiceHooks, KeysGAndCCreditRoundCoinsAndCrystals) {
-    Start();
-    m_host->Key('G'); // before the game exists: nothing
-    RunToField();
-    Game& game = *Game::Self();
-    EXPECT_EQ(game.GetSessionCoins(), 0);
-
-    m_host->Key('G');
-    EXPECT_EQ(game.GetSessionCoins(), 200000);
-    EXPECT_EQ(game.GetTotalCoins(), 0) << "round coins join the wallet at the round's end";
-    m_host->Frame();
-    EXPECT_EQ(game.GetVisibleCoins(), 200000) << "shown at the end of the frame";
-    EXPECT_EQ(game.GetIngameGUI()->GetNewCoinsText()->text(), "+200000");
-
-    m_host->Key('C');
-    EXPECT_EQ(game.GetTotalCrystals(), 200);
-
-    game.End();
-    EXPECT_EQ(game.GetTotalCoins(), 200000);
-}
 
 TEST_F(GameServiceHooks, HubStartFetchesARewardedVideoInAdvance) {
     Start();
@@ -54,6 +37,44 @@ TEST_F(GameServiceHooks, SignInDuringARoundRetagsItsCharacterAndClosesTheSignInD
     EXPECT_EQ(game.GetPlayer()->GetId(), Scaffold_Mobile::GetPlayerId());
     EXPECT_NE(Scaffold_Mobile::GetPlayerId(), Scaffold_Mobile::DEFAULT_PLAYER_ID);
     EXPECT_EQ(game.GetLoginGUI(), nullptr) << "closed, and dropped by the frame's pass";
+}
+
+TEST_F(GameServiceHooks, ArrowInFlightAtASignInStillPaysAndCounts) {
+    m_services.games->setPlayer("g-player-4711", "Robin");
+    Start();
+    RunToField();
+    Game& game = *Game::Self();
+    game.SetTutorialShown();
+    ASSERT_TRUE(RunUntil([&] {
+        const Target* target = game.GetCurrTarget();
+        return target != nullptr && !target->IsComingDown();
+    }));
+    // Level at the core from 40 px in front of it: a few steps of flight.
+    const platform::Point goal = game.GetCurrTarget()->GetGoal();
+    auto* arrow =
+        new Arrow(b2Vec2(static_cast<float>((goal.x - 40) / Consts::P30),
+                         static_cast<float>(goal.y / Consts::P30)),
+                  b2Vec2(1.0f, 0), "", "", "", "plain", Scaffold_Mobile::GetPlayerId(), -10);
+    m_services.games->signIn();
+    m_host->Frame();
+    ASSERT_TRUE(arrow->IsInFlight()) << "the sign-in came while it flew";
+    EXPECT_TRUE(arrow->FromLocalPlayer());
+    ASSERT_TRUE(RunUntil([&] { return game.GetCurrScore() == 1; }, 30));
+    EXPECT_GE(game.GetSessionCoins(), 150) << "the core hit's coins and critical bonus";
+    EXPECT_GT(game.GetTimerEventTimeLeft(), Consts::TIMER_EVENT_TIME - 0.1)
+        << "the hit opened the hit window";
+}
+
+TEST_F(GameServiceHooks, SignInWithAnEmptyServiceIdKeepsTheOnlineId) {
+    m_services.games->setPlayer("", "Robin");
+    Scaffold_Mobile& app = Start();
+    RunToField();
+    m_services.games->signIn();
+    m_host->Frame();
+    EXPECT_EQ(Scaffold_Mobile::GetPlayerId(), Scaffold_Mobile::DEFAULT_PLAYER_ID);
+    EXPECT_EQ(Game::Self()->GetPlayer()->GetId(), Scaffold_Mobile::DEFAULT_PLAYER_ID);
+    EXPECT_TRUE(app.GetDebugLog().Contains("empty player id")) << app.GetDebugLog().Text();
+    EXPECT_TRUE(Net::IsReconnecting()) << "the rest of the sign-in goes on";
 }
 
 } // namespace

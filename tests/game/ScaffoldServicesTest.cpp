@@ -116,7 +116,7 @@ TEST_F(ScaffoldServicesTest, UnavailablePushIsSkippedAlone) {
     EXPECT_EQ(m_services.rating->message(), "If you like this app, please rate it 5 stars!");
 }
 
-TEST_F(ScaffoldServicesTest, VideosAreFetchedAfterTheTexturesAndAfterEachCompletion) {
+TEST_F(ScaffoldServicesTest, VideosAreFetchedAfterTheTexturesAndAfterEachEnding) {
     Start();
     for (int i = 0; i < 5 && Scaffold_Mobile::Factory() == nullptr; ++i) {
         EXPECT_EQ(m_services.video->fetches(), 0) << "nothing before the textures";
@@ -134,12 +134,38 @@ TEST_F(ScaffoldServicesTest, VideosAreFetchedAfterTheTexturesAndAfterEachComplet
     m_host->Frame();
     EXPECT_EQ(m_services.video->fetches(), 2);
 
-    // A video closed early fetches nothing.
+    // A video closed early fetches the next one too, so the offer can be taken up again.
     m_host->Frame();
     Scaffold_Mobile::ShowRevardedVideo();
+    EXPECT_EQ(m_services.video->shows(), 2);
     m_services.video->endVideo(false);
     m_host->Frames(2);
-    EXPECT_EQ(m_services.video->fetches(), 2);
+    EXPECT_EQ(m_services.video->fetches(), 3);
+    EXPECT_TRUE(m_services.video->isAvailable());
+}
+
+TEST_F(ScaffoldServicesTest, RatingPageOpensOnlyWhereStartUpCreatedThePrompt) {
+    struct Case {
+        const char* name;
+        bool gamesService;
+        bool ratingSupported;
+        bool opens;
+    };
+    for (const Case c :
+         {Case{"created", true, true, true}, Case{"no rating prompt here", true, false, false},
+          Case{"games service unusable", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        m_app.reset();
+        m_services = {};
+        m_services.games->setSupported(c.gamesService);
+        auto rating = std::make_unique<platform::RecordingRatingPrompt>(c.ratingSupported);
+        platform::RecordingRatingPrompt* prompt = rating.get();
+        m_services.set.rating = std::move(rating);
+        EXPECT_FALSE(Scaffold_Mobile::OpenRatingPage()) << "no application object";
+        Start();
+        EXPECT_EQ(Scaffold_Mobile::OpenRatingPage(), c.opens);
+        EXPECT_EQ(prompt->pagesOpened(), c.opens ? 1 : 0);
+    }
 }
 
 TEST_F(ScaffoldServicesTest, AnalyticsFollowsLoading) {

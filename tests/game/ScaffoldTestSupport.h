@@ -152,7 +152,7 @@ protected:
         m_host = std::make_unique<FakeHost>(screenWidth, screenHeight);
         m_app = std::make_unique<Scaffold_Mobile>(
             AppEnvironment{*m_host, *m_storage, m_services.set, m_sounds, m_appFolder, false,
-                           DocumentsFolder(), m_gameServer});
+                           DocumentsFolder(), m_gameServer, m_debugKeys});
         return *m_app;
     }
 
@@ -188,6 +188,8 @@ protected:
     std::filesystem::path m_appFolder = generatedAppFolder();
     /// The game server's HOST:PORT; empty: the settings' address.
     std::string m_gameServer;
+    /// Whether keys G, C and T act, as in a debug build.
+    bool m_debugKeys = false;
     std::unique_ptr<platform::Storage> m_storage;
     platform::FakeServices m_services;
     platform::FakeSoundEffects m_sounds;

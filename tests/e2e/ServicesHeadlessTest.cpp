@@ -1,0 +1,142 @@
+// The real program headless on its desktop services: the debug keys act only in a build that
+// turns them on, a signed-in profile gives the digest of its id as the online id, and the
+// stand-in rewarded video on the stage pays 20 crystals once it has run to its end, none when
+// it is closed, and the next one shows after a close.
+
+#include "e2e/ProgramRun.h"
+#include "e2e/ScriptedTaps.h"
+
+#include "platform/services/Md5.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRunFlags = "--headless --fixed-dt --seed 5 --size 480x270";
+constexpr const char* kField = "700 200";
+constexpr bool kDebugKeys = FLETCHWYN_DEBUG_KEYS != 0;
+
+fs::path scratch() {
+    return e2e::scratchFolder("services");
+}
+
+::testing::AssertionResult run(const fs::path& data, const fs::path& script, int frames,
+                               const std::string& dumps) {
+    const e2e::RunResult result = e2e::runProgram(
+        std::string(kRunFlags) + " --frames " + std::to_string(frames) + " --data-dir '" +
+            data.string() + "' --input '" + script.string() + "' " + dumps,
+        "/dev/null", scratch() / "stderr.txt");
+    if (result.exitCode != 0) {
+        return ::testing::AssertionFailure() << result.err;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class ScratchCleanup : public ::testing::Environment {
+public:
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(scratch(), ec);
+    }
+};
+const auto* const cleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
+
+TEST(ServicesHeadless, DebugKeysActOnlyInABuildThatTurnsThemOn) {
+    const fs::path dir = scratch() / "keys";
+    const fs::path data = dir / "data";
+    fs::remove_all(dir);
+    ASSERT_EQ(e2e::startPastTheFirstHit(data), "");
+    e2e::ScriptedTaps taps(dir, kRunFlags, data);
+    taps.Tap(200, kField);
+    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
+    taps.Line("280 key G");
+    taps.Line("281 key C");
+    taps.Line("282 key T");
+    const fs::path script = dir / "keys.txt";
+    taps.Write(script);
+    const fs::path before = dir / "before.json";
+    const fs::path after = dir / "after.json";
+    ASSERT_TRUE(run(data, script, 300,
+                    "--dump 279:'" + before.string() + "' --dump 290:'" + after.string() + "'"));
+
+    const nlohmann::json was = e2e::readJson(before);
+    const nlohmann::json is = e2e::readJson(after);
+    EXPECT_EQ(is["debugKeys"], kDebugKeys) << is.dump();
+    ASSERT_TRUE(was["target"].is_object()) << "a target hangs for key T: " << was.dump();
+    EXPECT_EQ(is["roundCoins"].get<int>() - was["roundCoins"].get<int>(), kDebugKeys ? 200000 : 0);
+    EXPECT_EQ(is["crystals"].get<int>() - was["crystals"].get<int>(), kDebugKeys ? 200 : 0);
+    EXPECT_EQ(is["score"].get<int>() - was["score"].get<int>(), kDebugKeys ? 1 : 0);
+}
+
+TEST(ServicesHeadless, SignedInProfileGivesTheDigestOfItsIdAsTheOnlineId) {
+    const fs::path dir = scratch() / "identity";
+    const fs::path data = dir / "data";
+    fs::remove_all(dir);
+    fs::create_directories(data);
+    std::ofstream(data / "Fletchwyn_services.json") << R"({"format": 1, "values": {
+        "gamesService.playerId": {"type": "string", "value": "desk-player-7"},
+        "gamesService.displayName": {"type": "string", "value": "Robin"},
+        "gamesService.signedIn": {"type": "bool", "value": true}}})";
+    const fs::path script = dir / "none.txt";
+    std::ofstream{script};
+    const fs::path state = dir / "state.json";
+    ASSERT_TRUE(run(data, script, 60, "--dump 50:'" + state.string() + "'"));
+    const nlohmann::json dump = e2e::readJson(state);
+    EXPECT_EQ(dump["signedIn"], true) << dump.dump();
+    EXPECT_EQ(dump["playerId"], platform::md5Hex("desk-player-7"));
+    EXPECT_EQ(dump["playerName"], "Robin");
+}
+
+TEST(ServicesHeadless, VideoPaysWhenWatchedAndTheNextShowsAfterAClose) {
+    const fs::path dir = scratch() / "video";
+    const fs::path data = dir / "data";
+    fs::remove_all(dir);
+    ASSERT_EQ(e2e::startPastTheFirstHit(data), "");
+    e2e::ScriptedTaps taps(dir, kRunFlags, data);
+    taps.Line("# a shot straight up misses and opens the scores screen");
+    taps.Tap(200, kField);
+    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
+    taps.Tap(300, kField, 70);
+    taps.Line("# a video watched to its end: 5 s of frame time");
+    ASSERT_TRUE(taps.TapButton(760, "scores.video"));
+    taps.Line("# the next video, closed early; then the one after shows");
+    ASSERT_TRUE(taps.TapButton(1100, "scores.video"));
+    taps.Tap(1150, "908 52");
+    ASSERT_TRUE(taps.TapButton(1200, "scores.video"));
+    const fs::path script = dir / "video.txt";
+    taps.Write(script);
+    const fs::path showing = dir / "showing.json";
+    const fs::path paid = dir / "paid.json";
+    const fs::path closed = dir / "closed.json";
+    const fs::path again = dir / "again.json";
+    ASSERT_TRUE(run(data, script, 1220,
+                    "--dump 900:'" + showing.string() + "' --dump 1070:'" + paid.string() +
+                        "' --dump 1190:'" + closed.string() + "' --dump 1210:'" + again.string() +
+                        "'"));
+
+    const nlohmann::json atShowing = e2e::readJson(showing);
+    EXPECT_EQ(atShowing["videoShowing"], true) << atShowing.dump();
+    const int crystals = atShowing["crystals"].get<int>();
+    const nlohmann::json atPaid = e2e::readJson(paid);
+    EXPECT_EQ(atPaid["videoShowing"], false);
+    EXPECT_EQ(atPaid["crystals"].get<int>() - crystals, 20);
+    const nlohmann::json atClosed = e2e::readJson(closed);
+    EXPECT_EQ(atClosed["videoShowing"], false);
+    EXPECT_EQ(atClosed["crystals"], atPaid["crystals"]) << "closed early: nothing paid";
+    const nlohmann::json atAgain = e2e::readJson(again);
+    EXPECT_EQ(atAgain["videoShowing"], true) << "the next video was fetched after the close";
+    EXPECT_EQ(atAgain["crystals"], atPaid["crystals"]);
+
+    const nlohmann::json save = e2e::readJson(data / "Fletchwyn_1.02.json");
+    EXPECT_EQ(save["values"]["m_totalCrystals"]["value"], atPaid["crystals"]);
+}
+
+} // namespace
