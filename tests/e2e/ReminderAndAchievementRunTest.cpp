@@ -3,6 +3,7 @@
 // over restarts and in other time zones.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/ScratchCleanup.h"
 #include "e2e/ScriptedTaps.h"
 #include "game/ShotPrediction.h"
 #include "support/TimeZoneGuard.h"
@@ -101,14 +102,7 @@ void expectDueADayAfterPosting(const json& line) {
     EXPECT_NEAR(*due - line["posted_at_ms"].get<double>(), kDayMs, 2000.0) << line;
 }
 
-class ScratchCleanup : public ::testing::Environment {
-public:
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(scratch(), ec);
-    }
-};
-const auto* const cleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
+const bool cleanup = e2e::removeScratchFolderAtEnd("reminder");
 
 TEST(ReminderRun, PostedOnceADayAndAgainOnceTheStampIsADayOld) {
     const fs::path data = scratch() / "daily";

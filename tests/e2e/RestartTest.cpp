@@ -4,6 +4,7 @@
 // driven host does the same with a chosen character and a best score above 0.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/ScratchCleanup.h"
 #include "e2e/ScriptedTaps.h"
 #include "game/ScaffoldTestSupport.h"
 
@@ -33,14 +34,7 @@ fs::path scratch() {
 // Runs the program headless on `data`; false when it did not end cleanly.
 ::testing::AssertionResult run(const fs::path& data, const fs::path& script, int frames,
                                const std::string& dumps) {
-    const e2e::RunResult result = e2e::runProgram(
-        std::string(kRunFlags) + " --frames " + std::to_string(frames) + " --data-dir '" +
-            data.string() + "' --input '" + script.string() + "' " + dumps,
-        "/dev/null", scratch() / "stderr.txt");
-    if (result.exitCode != 0) {
-        return ::testing::AssertionFailure() << result.err;
-    }
-    return ::testing::AssertionSuccess();
+    return e2e::RunScript(kRunFlags, data, script, frames, dumps);
 }
 
 // A stored value of the save file.
@@ -55,14 +49,7 @@ void tap(std::ostream& script, int frame, const char* point, int hold = 1) {
     script << frame << " down " << point << "\n" << frame + hold << " up " << point << "\n";
 }
 
-class ScratchCleanup : public ::testing::Environment {
-public:
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(scratch(), ec);
-    }
-};
-const auto* const cleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
+const bool cleanup = e2e::removeScratchFolderAtEnd("restart");
 
 TEST(Restart, WalletBestScoreAndTutorialComeBack) {
     const fs::path dir = scratch();

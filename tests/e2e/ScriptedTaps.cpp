@@ -74,4 +74,16 @@ void ScriptedTaps::Write(const fs::path& path) const {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult RunScript(const std::string& args, const fs::path& data,
+                                     const fs::path& script, int frames, const std::string& extra) {
+    const RunResult run =
+        runProgram(args + " --frames " + std::to_string(frames) + " --data-dir '" + data.string() +
+                       "' --input '" + script.string() + "' " + extra,
+                   "/dev/null", data.parent_path() / "stderr.txt");
+    if (run.exitCode != 0) {
+        return ::testing::AssertionFailure() << run.err;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace e2e

@@ -48,4 +48,11 @@ private:
                                          const std::string& args,
                                          const std::filesystem::path& data);
 
+/// Runs the program with `args` for `frames` frames on the data folder `data` with the input
+/// script `script` and the further flags `extra` (dumps, screenshots); its errors go to
+/// stderr.txt beside `data`. Fails with them when the program does not end cleanly.
+::testing::AssertionResult RunScript(const std::string& args, const std::filesystem::path& data,
+                                     const std::filesystem::path& script, int frames,
+                                     const std::string& extra);
+
 } // namespace e2e

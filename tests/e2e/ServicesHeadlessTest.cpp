@@ -4,6 +4,7 @@
 // it is closed, and the next one shows after a close.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/ScratchCleanup.h"
 #include "e2e/ScriptedTaps.h"
 
 #include "platform/services/Md5.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -30,33 +32,33 @@ fs::path scratch() {
 
 ::testing::AssertionResult run(const fs::path& data, const fs::path& script, int frames,
                                const std::string& dumps) {
-    const e2e::RunResult result = e2e::runProgram(
-        std::string(kRunFlags) + " --frames " + std::to_string(frames) + " --data-dir '" +
-            data.string() + "' --input '" + script.string() + "' " + dumps,
-        "/dev/null", scratch() / "stderr.txt");
-    if (result.exitCode != 0) {
-        return ::testing::AssertionFailure() << result.err;
-    }
-    return ::testing::AssertionSuccess();
+    return e2e::RunScript(kRunFlags, data, script, frames, dumps);
 }
 
-class ScratchCleanup : public ::testing::Environment {
-public:
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(scratch(), ec);
+// A fresh folder `name` in the scratch folder with a data folder past the first target hit
+// (empty when that failed), and a script that opens the how-to-play screen and leaves it.
+fs::path pastTheTutorial(const std::string& name, std::unique_ptr<e2e::ScriptedTaps>& taps) {
+    const fs::path dir = scratch() / name;
+    fs::remove_all(dir);
+    if (!e2e::startPastTheFirstHit(dir / "data").empty()) {
+        return {};
     }
-};
-const auto* const cleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
+    taps = std::make_unique<e2e::ScriptedTaps>(dir, kRunFlags, dir / "data");
+    taps->Tap(200, kField);
+    if (!taps->TapButton(230, "tutorial.play")) {
+        return {};
+    }
+    return dir;
+}
+
+const bool cleanup = e2e::removeScratchFolderAtEnd("services");
 
 TEST(ServicesHeadless, DebugKeysActOnlyInABuildThatTurnsThemOn) {
-    const fs::path dir = scratch() / "keys";
+    std::unique_ptr<e2e::ScriptedTaps> scripted;
+    const fs::path dir = pastTheTutorial("keys", scripted);
+    ASSERT_FALSE(dir.empty());
+    e2e::ScriptedTaps& taps = *scripted;
     const fs::path data = dir / "data";
-    fs::remove_all(dir);
-    ASSERT_EQ(e2e::startPastTheFirstHit(data), "");
-    e2e::ScriptedTaps taps(dir, kRunFlags, data);
-    taps.Tap(200, kField);
-    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
     taps.Line("280 key G");
     taps.Line("281 key C");
     taps.Line("282 key T");
@@ -96,14 +98,12 @@ TEST(ServicesHeadless, SignedInProfileGivesTheDigestOfItsIdAsTheOnlineId) {
 }
 
 TEST(ServicesHeadless, VideoPaysWhenWatchedAndTheNextShowsAfterAClose) {
-    const fs::path dir = scratch() / "video";
+    std::unique_ptr<e2e::ScriptedTaps> scripted;
+    const fs::path dir = pastTheTutorial("video", scripted);
+    ASSERT_FALSE(dir.empty());
+    e2e::ScriptedTaps& taps = *scripted;
     const fs::path data = dir / "data";
-    fs::remove_all(dir);
-    ASSERT_EQ(e2e::startPastTheFirstHit(data), "");
-    e2e::ScriptedTaps taps(dir, kRunFlags, data);
     taps.Line("# a shot straight up misses and opens the scores screen");
-    taps.Tap(200, kField);
-    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
     taps.Tap(300, kField, 70);
     taps.Line("# a video watched to its end: 5 s of frame time");
     ASSERT_TRUE(taps.TapButton(760, "scores.video"));

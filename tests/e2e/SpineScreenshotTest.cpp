@@ -3,6 +3,7 @@
 // how the program ends on a bad command line or missing content.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/ScratchCleanup.h"
 #include "e2e/Screenshot.h"
 #include "e2e/ScriptedTaps.h"
 
@@ -73,15 +74,7 @@ std::string hex(std::uint32_t rgb) {
     return text.str();
 }
 
-// Removes the scratch folder when the suite ends.
-class ScratchCleanup : public ::testing::Environment {
-public:
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(scratch(), ec);
-    }
-};
-const auto* const cleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
+const bool cleanup = e2e::removeScratchFolderAtEnd("e2e");
 
 constexpr std::uint32_t black = 0x000000;
 constexpr std::uint32_t skyBlue = 0x95DCFF;
