@@ -7,6 +7,7 @@
 #include "SaveStateDump.h"
 #include "Scaffold_Mobile.h"
 #include "ServicesDump.h"
+#include "SelectionDump.h"
 #include "StadiumDump.h"
 #include "gameplay/Consts.h"
 #include "gameplay/Game.h"
@@ -194,6 +195,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         NetStateDump::Add(state);
         BanerDump::AddTo(state, nullptr);
         ServicesDump::AddTo(state);
+        SelectionDump::AddTo(state, nullptr);
         return state.dump();
     }
     if (game->GetMode() == Game::BUILDING_MODE) {
@@ -243,5 +245,6 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["onlineGames"] = Game::GetOnlineGames();
     state["returnToAppLastSend"] = Game::GetReturnToAppLastSend();
     ServicesDump::AddTo(state);
+    SelectionDump::AddTo(state, game);
     return state.dump();
 }

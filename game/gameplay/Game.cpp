@@ -18,6 +18,7 @@
 #include "gameplay/SeatGrid.h"
 #include "gameplay/Visitors/BaseVisitor.h"
 #include "gui/BaseGUI.h"
+#include "gui/Events/FreeTry.h"
 #include "gui/SelectCharacterGUI.h"
 #include "network/Net.h"
 #include "sounds/SoundManager.h"
@@ -73,6 +74,8 @@ Game::Game()
         SoundManager::Init(env->sounds);
     }
     SelectCharacterGUI::Init();
+    // A run starts without a free try.
+    FreeTry::NewRun();
 
     if (platform::Analytics* tracker = Scaffold_Mobile::Tracker()) {
         tracker->screenView("Game");

@@ -41,6 +41,10 @@ public:
     int GetOnlineCount() const { return m_onlineCount; }
     /// Tints the banner preview again with the player's own colours.
     void UpdateBanerImage();
+    /// Rebuild the character and pet previews from the current choice; the menu shows no
+    /// previews yet, so there is nothing to rebuild.
+    void CreatePlayer() {}
+    void CreatePet() {}
     /// The banner preview; none once the screen is destroyed.
     const PlayerBaner* GetBaner() const { return m_baner.get(); }
 

@@ -58,6 +58,9 @@ void ScoresGUI::Update(double dt) {
         for (std::size_t i = 0; i < m_events.size(); ++i) {
             const BaseEventPtr strip = m_events[i];
             strip->Update(dt);
+            for (BaseEvent::NamedButton& named : strip->TakeNamedButtons()) {
+                NameButton(std::move(named.name), named.button);
+            }
         }
         m_coinIcon->setX(m_sessionCoins->boxWidth() / 2 - m_sessionCoins->textWidth() / 2 - 40);
         UpdateButtonsRow(dt);

@@ -79,6 +79,19 @@ void iconCross(cairo_t* cr) {
     }
 }
 
+void iconTry(cairo_t* cr) {
+    // A play mark with three dots under it: three rounds to play.
+    cairo_move_to(cr, -30, -44);
+    cairo_line_to(cr, 34, -12);
+    cairo_line_to(cr, -30, 20);
+    cairo_close_path(cr);
+    shapes::fillOutlined(cr, WHITE, Colour{0, 0, 0, 0.15}, 3);
+    for (int i = -1; i <= 1; ++i) {
+        shapes::ellipse(cr, 24.0 * i, 40, 8, 8);
+        shapes::fill(cr, GOLD);
+    }
+}
+
 } // namespace
 
 void addScoresPictures(std::vector<ArtPicture>& out) {
@@ -97,6 +110,16 @@ void addScoresPictures(std::vector<ArtPicture>& out) {
     });
     addPicture(out, "b_hideStats0000", STATS, STATS, [](cairo_t* cr) {
         drawRoundButton(cr, STATS, Colour::hex(0x7D5BD6), false, iconCross);
+    });
+
+    // The selection screen's share button while the item cannot be shared.
+    addPicture(out, "b_share_disable0000", 180, 180, [](cairo_t* cr) {
+        drawRoundButton(cr, 180, Colour::hex(0x9AA0A8), true, iconShare);
+    });
+    // The free-try strip's button under each candidate (shown at half scale).
+    constexpr int TRY = 220;
+    addPicture(out, "b_freeTry0000", TRY, TRY, [](cairo_t* cr) {
+        drawRoundButton(cr, TRY, Colour::hex(0xF08A24), false, iconTry);
     });
 
     // The best score's band: it runs in from the screen's left edge (shown at half scale).

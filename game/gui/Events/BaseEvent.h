@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 /// One offer strip of the scores screen: a coloured band 960 wide and the container of the
 /// kind's content. The kind builds its content once, at the strip's first update (also while
@@ -44,16 +46,32 @@ public:
     /// `n` strips lie above this one: it waits `n` × `WAIT_TIME` before it appears.
     void SetWaitTimeFromEventsCount(int n);
 
+    /// A button the strip names for outside checks (the state dump): "strip.name".
+    struct NamedButton {
+        std::string name;
+        platform::DisplayObjectPtr button;
+    };
+    /// The buttons named since the last call; the scores screen names them as its own.
+    std::vector<NamedButton> TakeNamedButtons() { return std::exchange(m_namedButtons, {}); }
+
     bool IsInited() const { return m_inited; }
     double GetWaitTime() const { return m_waitTime; }
     const platform::QuadPtr& GetBg() const { return m_bg; }
     const platform::ContainerPtr& GetSprite() const { return m_sprite; }
 
 protected:
+    /// Names a button of the content for the scores screen to report.
+    void NameButton(std::string name, const platform::DisplayObjectPtr& button) {
+        m_namedButtons.push_back({std::move(name), button});
+    }
+
     platform::QuadPtr m_bg;
     bool m_inited = false;
     platform::ContainerPtr m_sprite;
     double m_waitTime = 0;
+
+private:
+    std::vector<NamedButton> m_namedButtons;
 };
 
 using BaseEventPtr = std::shared_ptr<BaseEvent>;
