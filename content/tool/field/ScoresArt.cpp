@@ -79,15 +79,21 @@ void iconCross(cairo_t* cr) {
     }
 }
 
-void iconTry(cairo_t* cr) {
-    // A play mark with three dots under it: three rounds to play.
-    cairo_move_to(cr, -30, -44);
-    cairo_line_to(cr, 34, -12);
-    cairo_line_to(cr, -30, 20);
+// The free-try button: an orange pill with a play mark and three dots, three rounds to play.
+void drawTryButton(cairo_t* cr, double w, double h) {
+    const Colour face = Colour::hex(0xF08A24);
+    shapes::roundedRect(cr, 6, 10, w - 12, h - 14, (h - 14) / 2);
+    shapes::fill(cr, Colour{0, 0, 0, 0.3});
+    shapes::roundedRect(cr, 6, 4, w - 12, h - 14, (h - 14) / 2);
+    shapes::fillGradient(cr, face.shade(1.25), face.shade(0.85), 4, h - 10, face.shade(0.55), 5);
+    const double cy = 4 + (h - 14) / 2;
+    cairo_move_to(cr, w / 2 - 34, cy - 24);
+    cairo_line_to(cr, w / 2 + 4, cy);
+    cairo_line_to(cr, w / 2 - 34, cy + 24);
     cairo_close_path(cr);
     shapes::fillOutlined(cr, WHITE, Colour{0, 0, 0, 0.15}, 3);
-    for (int i = -1; i <= 1; ++i) {
-        shapes::ellipse(cr, 24.0 * i, 40, 8, 8);
+    for (int i = 0; i < 3; ++i) {
+        shapes::ellipse(cr, w / 2 + 26 + 16.0 * i, cy, 6, 6);
         shapes::fill(cr, GOLD);
     }
 }
@@ -117,10 +123,10 @@ void addScoresPictures(std::vector<ArtPicture>& out) {
         drawRoundButton(cr, 180, Colour::hex(0x9AA0A8), true, iconShare);
     });
     // The free-try strip's button under each candidate (shown at half scale).
-    constexpr int TRY = 220;
-    addPicture(out, "b_freeTry0000", TRY, TRY, [](cairo_t* cr) {
-        drawRoundButton(cr, TRY, Colour::hex(0xF08A24), false, iconTry);
-    });
+    constexpr int TRY_W = 220;
+    constexpr int TRY_H = 90;
+    addPicture(out, "b_freeTry0000", TRY_W, TRY_H,
+               [](cairo_t* cr) { drawTryButton(cr, TRY_W, TRY_H); });
 
     // The best score's band: it runs in from the screen's left edge (shown at half scale).
     addPicture(out, "hiscores_bg0000", 640, 100, [](cairo_t* cr) {
