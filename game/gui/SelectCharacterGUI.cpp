@@ -97,7 +97,7 @@ void SelectCharacterGUI::BuildControls() {
     m_charName = ScreenParts::MakeText(500, 105, 50, 0xFFFFFF, platform::HAlign::Center);
     m_charName->setAutoScale(true);
     m_charName->setText("<char name>");
-    m_charName->setPosition(width / 2 - 250, EDGE);
+    m_charName->setPosition(width / 2 - 250, 0);
 
     Wire(m_bSelectCurrCharacter, [this] { OnSelect(); });
     Wire(m_back, [this] { OnBack(); });
