@@ -5,6 +5,10 @@
 #include "e2e/ProgramRun.h"
 #include "e2e/Screenshot.h"
 #include "e2e/ScriptedTaps.h"
+#include "gameplay/LocalSave.h"
+#include "gameplay/SaveData.h"
+
+#include "platform/storage/Storage.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +16,29 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A player past the tutorial holding the characters `chars` (JSON list), with best score
-/// `best`.
-fs::path writeSave(const fs::path& dir, const std::string& chars, int best = 0) {
+/// A stored save of a player past the tutorial holding the characters `chars`, with best
+/// score `best`; every other value is a first run's.
+fs::path writeSave(const fs::path& dir, const std::vector<std::int32_t>& chars, int best = 0) {
     const fs::path data = dir / "data";
     fs::remove_all(data);
     fs::create_directories(data);
-    std::ofstream(data / "Fletchwyn_1.02.json")
-        << R"({"format":1,"values":{"visits":{"type":"int","value":1},)"
-        << R"("m_tutorialShown":{"type":"bool","value":true},)"
-        << R"("m_tutorialExited":{"type":"bool","value":true},)"
-        << R"("m_inTutorial":{"type":"bool","value":false},)"
-        << R"("m_topScore":{"type":"int","value":)" << best << "},"
-        << R"("openedChars":{"type":"int_list","value":)" << chars << "}}}";
+    platform::Storage storage(data);
+    LocalSave save(storage.open(LocalSave::SAVE_NAME));
+    SaveData d;
+    d.m_tutorialShown = true;
+    d.m_tutorialExited = true;
+    d.m_inTutorial = false;
+    d.openedChars = chars;
+    d.m_topScore = best;
+    save.Write(d);
+    save.WriteVisits(1);
+    EXPECT_TRUE(save.Store());
     return data;
 }
 
@@ -53,7 +62,7 @@ const std::string kFlags = "--headless --fixed-dt --seed 1";
 
 TEST(SelectionHeadless, ANewSavesPagesShowOnlyTheChoiceInColour) {
     const fs::path dir = e2e::scratchFolder("selection") / "pages";
-    const fs::path data = writeSave(dir, "[0,1]");
+    const fs::path data = writeSave(dir, {0, 1});
     e2e::ScriptedTaps script(dir, kFlags, data);
     ASSERT_TRUE(script.TapButton(130, "hud.skins"));
     ASSERT_TRUE(script.TapButton(210, "select.pets"));
@@ -92,7 +101,7 @@ TEST(SelectionHeadless, ANewSavesPagesShowOnlyTheChoiceInColour) {
 
 TEST(SelectionHeadless, ADragStopsOnAnOpenedCharacterAndSelectPlaysIt) {
     const fs::path dir = e2e::scratchFolder("selection") / "drag";
-    const fs::path data = writeSave(dir, "[0,1,5]");
+    const fs::path data = writeSave(dir, {0, 1, 5});
     e2e::ScriptedTaps script(dir, kFlags, data);
     ASSERT_TRUE(script.TapButton(130, "hud.skins"));
     // Forty moves of 16 px to the left and the release's fling of 160: four items on.
@@ -135,7 +144,7 @@ std::string pointOf(const nlohmann::json& state, const std::string& button) {
 TEST(SelectionHeadless, AFreeTryFromTheStripLastsThreeRounds) {
     const fs::path dir = e2e::scratchFolder("selection") / "freeTry";
     fs::create_directories(dir);
-    const fs::path start = writeSave(dir / "start", "[0,1]", 10);
+    const fs::path start = writeSave(dir / "start", {0, 1}, 10);
     const auto runFrom = [&](int seed, const std::string& lines, int frames,
                              const std::string& extra) {
         fs::remove_all(dir / "data");

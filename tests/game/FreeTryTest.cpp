@@ -32,7 +32,7 @@ protected:
     }
     /// Ends rounds (each 200 s after the one before) until a scores screen offers a try.
     ScoresGUI* EndRoundsUntilOffered() {
-        G().SetTopScore(10);
+        TheGame().SetTopScore(10);
         for (int round = 0; round < 200; ++round) {
             m_host->SetWallClock(Scaffold_Mobile::GetWallTime() + 200000);
             m_host->Frame();
@@ -70,7 +70,7 @@ TEST_F(FreeTryTest, TheOfferNeedsAFiveAChanceTwoQuietMinutesAndNoOnlineGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        G().SetTopScore(c.best);
+        TheGame().SetTopScore(c.best);
         if (c.online) {
             MultiplayerGUI::SetInOnlineGame();
         } else {
@@ -83,7 +83,7 @@ TEST_F(FreeTryTest, TheOfferNeedsAFiveAChanceTwoQuietMinutesAndNoOnlineGame) {
 }
 
 TEST_F(FreeTryTest, NoOfferWithinTwoMinutesOfTheLastStripNorDuringATry) {
-    G().SetTopScore(10);
+    TheGame().SetTopScore(10);
     SecondsAfterFirstUse(1000);
     const double stripTime = Scaffold_Mobile::GetWallTime();
     auto strip = std::make_shared<FreeTry>();
@@ -106,9 +106,9 @@ TEST_F(FreeTryTest, NoOfferWithinTwoMinutesOfTheLastStripNorDuringATry) {
 TEST_F(FreeTryTest, OnlyAKindWithThreeLockedCanBeOffered) {
     // Two characters locked (29 and 30), every pet but no-pet locked.
     for (int id = 2; id <= 28; ++id) {
-        G().OpenChar(id);
+        TheGame().OpenChar(id);
     }
-    G().SetTopScore(10);
+    TheGame().SetTopScore(10);
     bool sawChar = false;
     bool sawPet = false;
     for (std::uint64_t seed = SeedWithFirstDraw(true); !(sawChar && sawPet) && seed < 10000;
@@ -123,7 +123,7 @@ TEST_F(FreeTryTest, OnlyAKindWithThreeLockedCanBeOffered) {
     EXPECT_TRUE(sawChar && sawPet);
 
     for (int id = 2; id <= 8; ++id) {
-        G().OpenPet(id);
+        TheGame().OpenPet(id);
     }
     for (std::uint64_t seed = 1; seed < 40; ++seed) {
         platform::Random::shared().reseed(seed);
@@ -132,7 +132,7 @@ TEST_F(FreeTryTest, OnlyAKindWithThreeLockedCanBeOffered) {
 }
 
 TEST_F(FreeTryTest, ATryFromTheStripCoversThreeRoundsAndTheFourthPlaysTheEarlierChoice) {
-    G().SetSkin(1);
+    TheGame().SetSkin(1);
     ScoresGUI* offered = EndRoundsUntilOffered();
     ASSERT_NE(offered, nullptr);
     Frames(60); // the strip's content slides in
@@ -141,7 +141,8 @@ TEST_F(FreeTryTest, ATryFromTheStripCoversThreeRoundsAndTheFourthPlaysTheEarlier
     ASSERT_EQ(strip.GetCandidates().size(), 3u);
     for (int i = 0; i < 3; ++i) {
         const int id = strip.GetCandidates()[static_cast<std::size_t>(i)];
-        EXPECT_FALSE(mode == FreeTry::CHAR ? G().IsCharOpened(id) : G().IsPetOpened(id));
+        EXPECT_FALSE(mode == FreeTry::CHAR ? TheGame().IsCharOpened(id)
+                                           : TheGame().IsPetOpened(id));
         ASSERT_NE(strip.GetArmatures()[static_cast<std::size_t>(i)], nullptr);
         EXPECT_TRUE(platform::SkeletonClock::shared().contains(
             *strip.GetArmatures()[static_cast<std::size_t>(i)]));
@@ -153,7 +154,7 @@ TEST_F(FreeTryTest, ATryFromTheStripCoversThreeRoundsAndTheFourthPlaysTheEarlier
     EXPECT_TRUE(armature->disposed()) << "the strip went with the scores screen";
     EXPECT_TRUE(FreeTry::IsInFreeTry());
     const auto played = [&] {
-        return mode == FreeTry::CHAR ? G().GetPlayedSkin() : G().GetPlayedPetSkin();
+        return mode == FreeTry::CHAR ? TheGame().GetPlayedSkin() : TheGame().GetPlayedPetSkin();
     };
     EXPECT_EQ(played(), tried);
     for (int round = 1; round <= 3; ++round) {
@@ -168,8 +169,8 @@ TEST_F(FreeTryTest, ATryFromTheStripCoversThreeRoundsAndTheFourthPlaysTheEarlier
         m_host->Frame();
     }
     EXPECT_FALSE(FreeTry::IsInFreeTry());
-    EXPECT_EQ(G().GetPlayedSkin(), 1);
-    EXPECT_EQ(G().GetPlayedPetSkin(), 0);
+    EXPECT_EQ(TheGame().GetPlayedSkin(), 1);
+    EXPECT_EQ(TheGame().GetPlayedPetSkin(), 0);
 }
 
 TEST_F(FreeTryTest, ATryOfOneKindLeavesTheOtherKindAlone) {
@@ -179,62 +180,62 @@ TEST_F(FreeTryTest, ATryOfOneKindLeavesTheOtherKindAlone) {
     };
     for (const Case c : {Case{FreeTry::CHAR, 12}, Case{FreeTry::PET, 6}}) {
         SCOPED_TRACE(c.mode);
-        G().OpenChar(3);
-        G().OpenPet(5);
-        G().SetSkin(3);
-        G().SelectPet(5);
+        TheGame().OpenChar(3);
+        TheGame().OpenPet(5);
+        TheGame().SetSkin(3);
+        TheGame().SelectPet(5);
         FreeTry::StartTry(c.mode, c.tried);
-        EXPECT_EQ(G().GetPlayerSkin(), c.mode == FreeTry::CHAR ? 12 : 3);
-        EXPECT_EQ(G().GetPetSkin(), c.mode == FreeTry::PET ? 6 : 5);
+        EXPECT_EQ(TheGame().GetPlayerSkin(), c.mode == FreeTry::CHAR ? 12 : 3);
+        EXPECT_EQ(TheGame().GetPetSkin(), c.mode == FreeTry::PET ? 6 : 5);
         EXPECT_EQ(FreeTry::GetPreTryId(), c.mode == FreeTry::CHAR ? 3 : FreeTry::NO_FREE_TRY_ID);
         EXPECT_EQ(FreeTry::GetPreTryPetId(), c.mode == FreeTry::PET ? 5 : FreeTry::NO_FREE_TRY_ID);
         FreeTry::ResetVars();
-        EXPECT_EQ(G().GetPlayerSkin(), 3);
-        EXPECT_EQ(G().GetPetSkin(), 5);
+        EXPECT_EQ(TheGame().GetPlayerSkin(), 3);
+        EXPECT_EQ(TheGame().GetPetSkin(), 5);
     }
 }
 
 TEST_F(FreeTryTest, WithTheRandomCharacterTheTryGivesBackItsDrawnPick) {
-    G().OpenChar(3);
-    G().OpenChar(4);
-    G().SetSkin(0);
-    const int pick = G().GetPlayerSkin();
+    TheGame().OpenChar(3);
+    TheGame().OpenChar(4);
+    TheGame().SetSkin(0);
+    const int pick = TheGame().GetPlayerSkin();
     ASSERT_NE(pick, 0);
     FreeTry::StartTry(FreeTry::CHAR, 12);
     FreeTry::ResetVars();
-    EXPECT_EQ(G().GetPlayerSkinForSelectCharMenu(), pick) << "the random choice is not back";
-    EXPECT_EQ(G().GetPlayerSkin(), pick);
+    EXPECT_EQ(TheGame().GetPlayerSkinForSelectCharMenu(), pick) << "the random choice is not back";
+    EXPECT_EQ(TheGame().GetPlayerSkin(), pick);
 }
 
 TEST_F(FreeTryTest, ARestartDuringATryComesBackWithoutItAndWithTheEarlierChoice) {
-    G().OpenPet(5);
-    G().SelectPet(5);
+    TheGame().OpenPet(5);
+    TheGame().SelectPet(5);
     FreeTry::StartTry(FreeTry::PET, 7);
-    G().SaveGame(false);
+    TheGame().SaveGame(false);
     m_app.reset();
     Start();
     RunToField();
     EXPECT_FALSE(FreeTry::IsInFreeTry());
     EXPECT_EQ(FreeTry::GetPreTryPetId(), FreeTry::NO_FREE_TRY_ID);
-    EXPECT_EQ(G().GetPetSkin(), 5);
-    EXPECT_EQ(G().GetPlayedPetSkin(), 5);
+    EXPECT_EQ(TheGame().GetPetSkin(), 5);
+    EXPECT_EQ(TheGame().GetPlayedPetSkin(), 5);
 }
 
 TEST_F(FreeTryTest, TheLotterysDrawnCharacterReplacesTheEarlierChoice) {
-    G().SetSkin(1);
+    TheGame().SetSkin(1);
     FreeTry::StartTry(FreeTry::CHAR, 12);
-    G().OpenChar(7);
+    TheGame().OpenChar(7);
     FreeTry::ChangePreTryId(7);
     EXPECT_EQ(FreeTry::GetPreTryId(), 7);
     FreeTry::ResetVars();
     EXPECT_FALSE(FreeTry::IsInFreeTry());
-    EXPECT_EQ(G().GetPlayerSkin(), 7);
-    G().SaveGame(false);
+    EXPECT_EQ(TheGame().GetPlayerSkin(), 7);
+    TheGame().SaveGame(false);
     EXPECT_EQ(SavedCharacter(), 7);
 }
 
 TEST_F(FreeTryTest, APetChosenDuringAPetTryEndsItAndStays) {
-    G().OpenPet(3);
+    TheGame().OpenPet(3);
     FreeTry::StartTry(FreeTry::PET, 4);
     SelectCharacterGUI& screen = Open(SelectCharacterGUI::PET);
     ASSERT_EQ(screen.GetSelectedCharId(), 4);
@@ -243,15 +244,15 @@ TEST_F(FreeTryTest, APetChosenDuringAPetTryEndsItAndStays) {
     ASSERT_EQ(screen.GetSelectedCharId(), 3);
     TapOn(*screen.GetSelectB());
     EXPECT_FALSE(FreeTry::IsInFreeTry());
-    EXPECT_EQ(G().GetPlayedPetSkin(), 3);
+    EXPECT_EQ(TheGame().GetPlayedPetSkin(), 3);
     EXPECT_EQ(m_storage->open("Fletchwyn_1.02")->getInt("petSkinId"), 3);
-    G().GameMode_(Game::LOCAL_PLAY);
-    EXPECT_EQ(G().GetPlayedPetSkin(), 3);
+    TheGame().GameMode_(Game::LOCAL_PLAY);
+    EXPECT_EQ(TheGame().GetPlayedPetSkin(), 3);
 }
 
 TEST_F(FreeTryTest, APetChosenDuringACharacterTryKeepsTheTryAndOutlivesIt) {
-    G().SetSkin(1);
-    G().OpenPet(3);
+    TheGame().SetSkin(1);
+    TheGame().OpenPet(3);
     FreeTry::StartTry(FreeTry::CHAR, 2);
     SelectCharacterGUI& screen = Open(SelectCharacterGUI::PET);
     ASSERT_EQ(screen.GetSelectedCharId(), 0);
@@ -260,11 +261,11 @@ TEST_F(FreeTryTest, APetChosenDuringACharacterTryKeepsTheTryAndOutlivesIt) {
     ASSERT_EQ(screen.GetSelectedCharId(), 3);
     TapOn(*screen.GetSelectB());
     EXPECT_TRUE(FreeTry::IsInFreeTry());
-    EXPECT_EQ(G().GetPlayedSkin(), 2);
-    EXPECT_EQ(G().GetPlayedPetSkin(), 3);
+    EXPECT_EQ(TheGame().GetPlayedSkin(), 2);
+    EXPECT_EQ(TheGame().GetPlayedPetSkin(), 3);
     FreeTry::ResetVars();
-    EXPECT_EQ(G().GetPlayerSkin(), 1);
-    EXPECT_EQ(G().GetPetSkin(), 3);
+    EXPECT_EQ(TheGame().GetPlayerSkin(), 1);
+    EXPECT_EQ(TheGame().GetPetSkin(), 3);
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(SelectCharacterTest, AnUnlockWhileOpenShowsAtOnceButTheRandomEntryStaysGr
     ScrollTo(screen, 0);
     ASSERT_FALSE(screen.GetSelectB()->visible());
 
-    G().OpenChar(5); // as the server's login reply does
+    TheGame().OpenChar(5); // as the server's login reply does
     Frames(1);
     EXPECT_TRUE(screen.GetSelectB()->visible());
     EXPECT_FALSE(screen.GetShareB()->enabled()) << "the random entry is never shared";
@@ -118,7 +118,7 @@ TEST_F(SelectCharacterTest, AnUnlockWhileOpenShowsAtOnceButTheRandomEntryStaysGr
     EXPECT_TRUE(screen.GetSelectB()->visible());
     EXPECT_TRUE(screen.GetShareB()->enabled());
     // A pet opened meanwhile is not on this page.
-    G().OpenPet(5);
+    TheGame().OpenPet(5);
     EXPECT_FALSE(Grey(screen, 5));
     EXPECT_TRUE(Grey(screen, 6));
 }
@@ -228,9 +228,9 @@ TEST_F(SelectCharacterTest, OnlyItemsNearTheStageAreShownAndOnlyTheSelectedOneAn
 }
 
 TEST_F(SelectCharacterTest, ChoosingACharacterEndsATrySavesWithoutUploadAndStartsARound) {
-    G().SetSkin(1);
+    TheGame().SetSkin(1);
     FreeTry::StartTry(FreeTry::CHAR, 2);
-    const std::uint32_t version = G().GetSaveVersion();
+    const std::uint32_t version = TheGame().GetSaveVersion();
     Net::ClearSendBuffer();
     SelectCharacterGUI& screen = Open();
     ASSERT_EQ(screen.GetSelectedCharId(), 2) << "the tried character is the choice";
@@ -239,11 +239,11 @@ TEST_F(SelectCharacterTest, ChoosingACharacterEndsATrySavesWithoutUploadAndStart
     TapOn(*screen.GetSelectB());
 
     EXPECT_FALSE(FreeTry::IsInFreeTry());
-    EXPECT_EQ(G().GetMenuIds(), (std::vector<int>{Game::MENU_INGAME}));
-    EXPECT_EQ(G().GetPlayedSkin(), 1);
-    EXPECT_TRUE(G().GetCanShoot());
-    EXPECT_FALSE(G().GetNeedTouchBegan());
-    EXPECT_EQ(G().GetSaveVersion(), version);
+    EXPECT_EQ(TheGame().GetMenuIds(), (std::vector<int>{Game::MENU_INGAME}));
+    EXPECT_EQ(TheGame().GetPlayedSkin(), 1);
+    EXPECT_TRUE(TheGame().GetCanShoot());
+    EXPECT_FALSE(TheGame().GetNeedTouchBegan());
+    EXPECT_EQ(TheGame().GetSaveVersion(), version);
     for (const auto& packet : Net::GetSendBuffer().GetQueue()) {
         EXPECT_NE(packet.type, PacketTypes::SAVE_GAME);
     }
@@ -252,20 +252,21 @@ TEST_F(SelectCharacterTest, ChoosingACharacterEndsATrySavesWithoutUploadAndStart
 
 TEST_F(SelectCharacterTest, ChoosingOverTheOnlineMenuStartsNoRoundAndKeepsTheTry) {
     FreeTry::StartTry(FreeTry::PET, 4);
-    G().OpenChar(5);
-    G().CreateMenu(Game::MENU_MULTIPLAYER);
+    TheGame().OpenChar(5);
+    TheGame().CreateMenu(Game::MENU_MULTIPLAYER);
     Frames(1);
     SelectCharacterGUI& screen = Open();
     ScrollTo(screen, 5);
     TapOn(*screen.GetSelectB());
     Frames(1);
 
-    EXPECT_EQ(G().GetPlayerSkinForSelectCharMenu(), 5);
-    EXPECT_EQ(G().GetMenuIds(), (std::vector<int>{Game::MENU_INGAME, Game::MENU_MULTIPLAYER}));
+    EXPECT_EQ(TheGame().GetPlayerSkinForSelectCharMenu(), 5);
+    EXPECT_EQ(TheGame().GetMenuIds(),
+              (std::vector<int>{Game::MENU_INGAME, Game::MENU_MULTIPLAYER}));
     EXPECT_TRUE(FreeTry::IsInFreeTry());
     EXPECT_EQ(FreeTry::GetFreeTryPlays(), 1);
-    EXPECT_EQ(G().GetPetSkin(), 4);
-    EXPECT_FALSE(G().GetCanShoot()) << "the online menu still holds shooting";
+    EXPECT_EQ(TheGame().GetPetSkin(), 4);
+    EXPECT_FALSE(TheGame().GetCanShoot()) << "the online menu still holds shooting";
 }
 
 TEST_F(SelectCharacterTest, ShareSendsTheNameAndOnlyWhileEnabled) {
@@ -282,20 +283,20 @@ TEST_F(SelectCharacterTest, ShareSendsTheNameAndOnlyWhileEnabled) {
 
 TEST_F(SelectCharacterTest, BackForgetsTheWaitingTouchAndGivesTheHudItsButtons) {
     SelectCharacterGUI& screen = Open();
-    ASSERT_FALSE(G().GetIngameGUI()->GetContainer().visible());
-    ASSERT_FALSE(G().GetCanShoot());
+    ASSERT_FALSE(TheGame().GetIngameGUI()->GetContainer().visible());
+    ASSERT_FALSE(TheGame().GetCanShoot());
     const platform::Rect back = screen.GetBackB()->bounds(nullptr);
     Touch(TouchPhase::Began, back.x + back.w / 2, back.y + back.h / 2);
-    ASSERT_TRUE(G().GetNeedTouchBegan()) << "a touch waits while shooting is blocked";
+    ASSERT_TRUE(TheGame().GetNeedTouchBegan()) << "a touch waits while shooting is blocked";
     Touch(TouchPhase::Ended, back.x + back.w / 2, back.y + back.h / 2);
     Frames(1);
-    EXPECT_EQ(G().GetSelectCharacterGUI(), nullptr);
-    EXPECT_FALSE(G().GetNeedTouchBegan());
-    EXPECT_TRUE(G().GetCanShoot());
-    IngameGUI& hud = *G().GetIngameGUI();
+    EXPECT_EQ(TheGame().GetSelectCharacterGUI(), nullptr);
+    EXPECT_FALSE(TheGame().GetNeedTouchBegan());
+    EXPECT_TRUE(TheGame().GetCanShoot());
+    IngameGUI& hud = *TheGame().GetIngameGUI();
     EXPECT_TRUE(hud.GetContainer().visible());
     EXPECT_TRUE(hud.GetChangeSkin()->visible());
-    EXPECT_EQ(G().GetPlayerSkinForSelectCharMenu(), 1) << "nothing chosen";
+    EXPECT_EQ(TheGame().GetPlayerSkinForSelectCharMenu(), 1) << "nothing chosen";
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // helpers to open the selection screen, drag and tap on the stage frame by frame, and end
 // rounds onto the scores screen. A run starts without a free try; each test's try ends with it.
 
-#include "ScaffoldTestSupport.h"
+#include "PlayerTestField.h"
 
 #include "gameplay/Game.h"
 #include "gui/Events/FreeTry.h"
@@ -13,15 +13,11 @@
 #include "gui/SelectCharacterGUI.h"
 
 #include "platform/display/TouchEvent.h"
-#include "platform/util/Random.h"
 
-class SelectionTestField : public ScaffoldTest {
+class SelectionTestField : public PlayerTestField {
 protected:
     void SetUp() override {
-        ScaffoldTest::SetUp();
-        platform::Random::shared().reseed(7);
-        Start();
-        RunToField();
+        PlayerTestField::SetUp();
         ASSERT_NE(Game::Self(), nullptr);
         Game::Self()->SetTutorialShown();
         MultiplayerGUI::ExitOnlineGame();
@@ -29,10 +25,8 @@ protected:
     void TearDown() override {
         FreeTry::ResetVars();
         MultiplayerGUI::ExitOnlineGame();
-        ScaffoldTest::TearDown();
+        PlayerTestField::TearDown();
     }
-
-    Game& G() { return *Game::Self(); }
 
     /// One phase of a touch at a stage point, delivered in a frame of its own.
     void Touch(platform::TouchPhase phase, float x, float y) {
@@ -56,13 +50,12 @@ protected:
             Touch(platform::TouchPhase::Ended, x, DRAG_Y);
         }
     }
-    void Frames(int count) { m_host->Frames(count); }
 
     /// Opens the selection screen on `page` and runs its first frame.
     SelectCharacterGUI& Open(int page = SelectCharacterGUI::PLAYER) {
-        G().CreateMenu(Game::MENU_SKINS, page);
+        TheGame().CreateMenu(Game::MENU_SKINS, page);
         m_host->Frame();
-        SelectCharacterGUI* screen = G().GetSelectCharacterGUI();
+        SelectCharacterGUI* screen = TheGame().GetSelectCharacterGUI();
         EXPECT_NE(screen, nullptr);
         return *screen;
     }
@@ -76,9 +69,9 @@ protected:
 
     /// Ends the running local round and runs the scores screen's first update.
     ScoresGUI& EndRound() {
-        G().End();
+        TheGame().End();
         m_host->Frame();
-        ScoresGUI* scores = G().GetScoresGUI();
+        ScoresGUI* scores = TheGame().GetScoresGUI();
         EXPECT_NE(scores, nullptr);
         return *scores;
     }

@@ -197,6 +197,10 @@ void FreeTry::ResetVars() {
         m_preTryPetRemembered = false;
         m_preTryPetId = NO_FREE_TRY_ID;
     }
+    ClearTry();
+}
+
+void FreeTry::ClearTry() {
     m_inFreeTry = false;
     m_freeTryPlays = 0;
     m_freeTryPlayerId = NO_FREE_TRY_ID;
@@ -236,10 +240,7 @@ double FreeTry::GetShownLastTime() {
 }
 
 void FreeTry::NewRun() {
-    m_inFreeTry = false;
-    m_freeTryPlays = 0;
-    m_freeTryPlayerId = NO_FREE_TRY_ID;
-    m_freeTryPetId = NO_FREE_TRY_ID;
+    ClearTry();
     m_preTryRemembered = false;
     m_preTryPetRemembered = false;
     m_preTryId = NO_FREE_TRY_ID;

@@ -79,6 +79,8 @@ public:
 private:
     /// Stamps `m_shownLastTime` with the wall clock at the first use in a run.
     static void Use();
+    /// No try runs and none is counted; what is remembered stays.
+    static void ClearTry();
     /// The try starts with candidate `i` and the next round with it.
     void TakeCandidate(int i);
 
