@@ -3,6 +3,7 @@
 // the round with it, and a free try taken from the scores screen that lasts three rounds.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/ScratchCleanup.h"
 #include "e2e/Screenshot.h"
 #include "e2e/ScriptedTaps.h"
 #include "gameplay/LocalSave.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,20 @@ int colourful(const e2e::Screenshot& shot, int x0, int y0, int x1, int y1) {
 }
 
 const std::string kFlags = "--headless --fixed-dt --seed 1";
+const bool cleanup = e2e::removeScratchFolderAtEnd("selection");
+
+/// The flags that write `dir`/at<frame>.json at each frame.
+std::string dumpsAt(const fs::path& dir, std::initializer_list<int> frames) {
+    std::string flags;
+    for (const int frame : frames) {
+        flags += " --dump " + std::to_string(frame) + ":'" +
+                 (dir / ("at" + std::to_string(frame) + ".json")).string() + "'";
+    }
+    return flags;
+}
+nlohmann::json dumpAt(const fs::path& dir, int frame) {
+    return e2e::readJson(dir / ("at" + std::to_string(frame) + ".json"));
+}
 
 TEST(SelectionHeadless, ANewSavesPagesShowOnlyTheChoiceInColour) {
     const fs::path dir = e2e::scratchFolder("selection") / "pages";
@@ -67,19 +83,16 @@ TEST(SelectionHeadless, ANewSavesPagesShowOnlyTheChoiceInColour) {
     ASSERT_TRUE(script.TapButton(130, "hud.skins"));
     ASSERT_TRUE(script.TapButton(210, "select.pets"));
     script.Write(dir / "script.txt");
-    const e2e::RunResult run = e2e::runProgram(
-        kFlags + " --frames 281 --data-dir '" + data.string() + "' --input '" +
-            (dir / "script.txt").string() + "' --screenshot 200:'" + (dir / "chars.png").string() +
-            "' --screenshot 280:'" + (dir / "pets.png").string() + "' --dump 200:'" +
-            (dir / "chars.json").string() + "' --dump 280:'" + (dir / "pets.json").string() + "'",
-        "/dev/null", dir / "stderr.txt");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(e2e::RunScript(kFlags, data, dir / "script.txt", 281,
+                               "--screenshot 200:'" + (dir / "chars.png").string() +
+                                   "' --screenshot 280:'" + (dir / "pets.png").string() + "'" +
+                                   dumpsAt(dir, {200, 280})));
 
-    const nlohmann::json chars = e2e::readJson(dir / "chars.json");
+    const nlohmann::json chars = dumpAt(dir, 200);
     EXPECT_EQ(chars["selection"], nlohmann::json({{"page", "characters"}, {"selected", 1}}));
     EXPECT_TRUE(chars["buttons"].contains("select.select"));
     EXPECT_TRUE(chars["buttons"]["select.share"]["enabled"]);
-    const nlohmann::json pets = e2e::readJson(dir / "pets.json");
+    const nlohmann::json pets = dumpAt(dir, 280);
     EXPECT_EQ(pets["selection"], nlohmann::json({{"page", "pets"}, {"selected", 0}}));
     EXPECT_TRUE(pets["buttons"].contains("select.select"));
     EXPECT_TRUE(pets["buttons"].contains("select.characters"));
@@ -112,22 +125,15 @@ TEST(SelectionHeadless, ADragStopsOnAnOpenedCharacterAndSelectPlaysIt) {
     script.Line("191 up 60 250");
     ASSERT_TRUE(script.TapButton(320, "select.select"));
     script.Write(dir / "script.txt");
-    const auto dump = [&dir](int frame) {
-        return " --dump " + std::to_string(frame) + ":'" +
-               (dir / ("at" + std::to_string(frame) + ".json")).string() + "'";
-    };
-    const e2e::RunResult run =
-        e2e::runProgram(kFlags + " --frames 331 --data-dir '" + data.string() + "' --input '" +
-                            (dir / "script.txt").string() + "'" + dump(140) + dump(319) +
-                            dump(330) + " --screenshot 319:'" + (dir / "five.png").string() + "'",
-                        "/dev/null", dir / "stderr.txt");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(e2e::RunScript(kFlags, data, dir / "script.txt", 331,
+                               "--screenshot 319:'" + (dir / "five.png").string() + "'" +
+                                   dumpsAt(dir, {140, 319, 330})));
 
-    EXPECT_EQ(e2e::readJson(dir / "at140.json")["selection"]["selected"], 1);
-    const nlohmann::json stopped = e2e::readJson(dir / "at319.json");
+    EXPECT_EQ(dumpAt(dir, 140)["selection"]["selected"], 1);
+    const nlohmann::json stopped = dumpAt(dir, 319);
     EXPECT_EQ(stopped["selection"]["selected"], 5);
     EXPECT_TRUE(stopped["buttons"].contains("select.select"));
-    const nlohmann::json playing = e2e::readJson(dir / "at330.json");
+    const nlohmann::json playing = dumpAt(dir, 330);
     EXPECT_TRUE(playing["selection"].is_null());
     EXPECT_EQ(playing["screens"], nlohmann::json::array({1}));
     EXPECT_EQ(playing["character"], 5);
@@ -150,29 +156,24 @@ TEST(SelectionHeadless, AFreeTryFromTheStripLastsThreeRounds) {
         fs::remove_all(dir / "data");
         fs::copy(start, dir / "data", fs::copy_options::recursive);
         std::ofstream(dir / "script.txt") << lines;
-        return e2e::runProgram("--headless --fixed-dt --seed " + std::to_string(seed) +
-                                   " --frames " + std::to_string(frames) + " --data-dir '" +
-                                   (dir / "data").string() + "' --input '" +
-                                   (dir / "script.txt").string() + "'" + extra,
-                               "/dev/null", dir / "stderr.txt");
+        return e2e::RunScript("--headless --fixed-dt --seed " + std::to_string(seed), dir / "data",
+                              dir / "script.txt", frames, extra);
     };
-    const std::string probe = " --dump 279:'" + (dir / "probe.json").string() + "'";
     // A quick tap shoots low: the arrow lands short, a miss that ends the round.
     const std::string miss = " down 700 200\n";
     std::string lines = "200" + miss + "201 up 700 200\n";
-    ASSERT_EQ(runFrom(1, lines, 280, probe).exitCode, 0);
-    const std::string play = pointOf(e2e::readJson(dir / "probe.json"), "scores.play");
+    ASSERT_TRUE(runFrom(1, lines, 280, dumpsAt(dir, {279})));
+    const std::string play = pointOf(dumpAt(dir, 279), "scores.play");
 
     // The first scores screen of a run is never offered a try; the second, five minutes on,
     // is for about one seed in seven.
     lines += "225 clock 300\n280 down " + play + "\n281 up " + play + "\n320" + miss +
              "321 up 700 200\n";
-    const std::string offer = " --dump 399:'" + (dir / "offer.json").string() + "'";
     int seed = 0;
     nlohmann::json offered;
     for (int candidate = 1; candidate <= 100 && seed == 0; ++candidate) {
-        ASSERT_EQ(runFrom(candidate, lines, 400, offer).exitCode, 0);
-        offered = e2e::readJson(dir / "offer.json");
+        ASSERT_TRUE(runFrom(candidate, lines, 400, dumpsAt(dir, {399})));
+        offered = dumpAt(dir, 399);
         if (!offered["strips"].empty() && offered["strips"][0]["kind"] == "freeTry") {
             seed = candidate;
         }
@@ -188,14 +189,9 @@ TEST(SelectionHeadless, AFreeTryFromTheStripLastsThreeRounds) {
                  std::to_string(round + 80) + " down " + play + "\n" + std::to_string(round + 81) +
                  " up " + play + "\n";
     }
-    std::string dumps;
-    for (const int frame : {430, 500, 620, 740, 800}) {
-        dumps += " --dump " + std::to_string(frame) + ":'" +
-                 (dir / ("at" + std::to_string(frame) + ".json")).string() + "'";
-    }
-    ASSERT_EQ(runFrom(seed, lines, 801, dumps).exitCode, 0);
+    ASSERT_TRUE(runFrom(seed, lines, 801, dumpsAt(dir, {430, 500, 620, 740, 800})));
 
-    const nlohmann::json tried = e2e::readJson(dir / "at430.json");
+    const nlohmann::json tried = dumpAt(dir, 430);
     ASSERT_TRUE(tried["freeTry"].is_object()) << tried;
     EXPECT_EQ(tried["freeTry"]["plays"], 1);
     EXPECT_EQ(tried["screens"], nlohmann::json::array({1}));
@@ -204,11 +200,11 @@ TEST(SelectionHeadless, AFreeTryFromTheStripLastsThreeRounds) {
     EXPECT_EQ(tried["chosen"][pets ? "pet" : "character"], tried["freeTry"]["id"]);
     int plays = 2;
     for (const int frame : {500, 620, 740}) {
-        const nlohmann::json scores = e2e::readJson(dir / ("at" + std::to_string(frame) + ".json"));
+        const nlohmann::json scores = dumpAt(dir, frame);
         EXPECT_EQ(scores["screens"], nlohmann::json::array({1, 2})) << frame;
         EXPECT_EQ(scores["freeTry"]["plays"], plays++) << frame;
     }
-    const nlohmann::json after = e2e::readJson(dir / "at800.json");
+    const nlohmann::json after = dumpAt(dir, 800);
     EXPECT_TRUE(after["freeTry"].is_null()) << after;
     EXPECT_EQ(after["character"], 1);
     EXPECT_EQ(after["pet"], 0);
