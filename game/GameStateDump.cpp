@@ -8,6 +8,7 @@
 #include "Scaffold_Mobile.h"
 #include "SelectionDump.h"
 #include "ServicesDump.h"
+#include "SettingsDump.h"
 #include "StadiumDump.h"
 #include "gameplay/Consts.h"
 #include "gameplay/Game.h"
@@ -196,6 +197,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         BanerDump::AddTo(state, nullptr);
         ServicesDump::AddTo(state);
         SelectionDump::AddTo(state, nullptr);
+        SettingsDump::AddTo(state, nullptr);
         return state.dump();
     }
     if (game->GetMode() == Game::BUILDING_MODE) {
@@ -246,5 +248,6 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["returnToAppLastSend"] = Game::GetReturnToAppLastSend();
     ServicesDump::AddTo(state);
     SelectionDump::AddTo(state, game);
+    SettingsDump::AddTo(state, game);
     return state.dump();
 }

@@ -123,6 +123,9 @@ public:
     /// Asks the games service to sign the player in, while it is usable; the service answers
     /// with its sign-in event (`onSignedIn`).
     static void SignIn();
+    /// Asks the games service to sign the player out, while it is usable; the service answers
+    /// with its sign-out event.
+    static void SignOut();
     /// True only while the games service is usable and reports the player signed in.
     static bool Logined();
     /// Sends the score to the leaderboard while signed in; otherwise nothing.

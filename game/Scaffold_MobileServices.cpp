@@ -116,6 +116,13 @@ void Scaffold_Mobile::SignIn() {
     }
 }
 
+void Scaffold_Mobile::SignOut() {
+    if (const AppEnvironment* env = Environment(); env != nullptr && !IGNORE_GOOGLE_PLAY_API) {
+        LogS("games service: sign-out asked");
+        env->services.games->signOut();
+    }
+}
+
 bool Scaffold_Mobile::Logined() {
     const AppEnvironment* env = Environment();
     return env != nullptr && !IGNORE_GOOGLE_PLAY_API && env->services.games->isSignedIn();

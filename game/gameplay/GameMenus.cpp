@@ -3,9 +3,11 @@
 #include "Scaffold_Mobile.h"
 #include "gameplay/GameRoundHooks.h"
 #include "gui/BuildingGUI.h"
+#include "gui/CreditsGUI.h"
 #include "gui/GreatScoreGUI.h"
 #include "gui/HighscoresGUI.h"
 #include "gui/IngameGUI.h"
+#include "gui/LanguageGUI.h"
 #include "gui/LoginGUI.h"
 #include "gui/LoginToSaveCharGUI.h"
 #include "gui/LotteryGUI.h"
@@ -63,10 +65,10 @@ BaseGUI* Game::CreateMenu(int id, int arg) {
         screen = std::make_unique<SettingsGUI>();
         break;
     case MENU_LANGUAGES:
-        screen = std::make_unique<PlaceholderGUI>("languages", "Language");
+        screen = std::make_unique<LanguageGUI>();
         break;
     case MENU_CREDITS:
-        screen = std::make_unique<PlaceholderGUI>("credits", "Credits");
+        screen = std::make_unique<CreditsGUI>();
         break;
     case MENU_GREAT_SCORE:
         screen = std::make_unique<GreatScoreGUI>();

@@ -16,6 +16,16 @@ Button::Button(PicturePtr up, PicturePtr down, PicturePtr disabled)
     addChild(m_contents);
 }
 
+void Button::setUpPicture(PicturePtr up) {
+    m_up = std::move(up);
+    showState();
+}
+
+void Button::setDownPicture(PicturePtr down) {
+    m_down = std::move(down);
+    showState();
+}
+
 void Button::setScaleWhenDown(float scale) {
     m_scaleWhenDown = std::isfinite(scale) && scale > 0 ? scale : 1.0f;
     showState();

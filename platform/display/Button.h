@@ -18,6 +18,13 @@ public:
 
     explicit Button(PicturePtr up, PicturePtr down = nullptr, PicturePtr disabled = nullptr);
 
+    /// The pictures shown released and pressed (a pressed picture of none shows the released
+    /// one); a change shows at once.
+    const PicturePtr& upPicture() const { return m_up; }
+    const PicturePtr& downPicture() const { return m_down; }
+    void setUpPicture(PicturePtr up);
+    void setDownPicture(PicturePtr down);
+
     /// E.g. 0.95: the size while pressed (1 by default).
     float scaleWhenDown() const { return m_scaleWhenDown; }
     void setScaleWhenDown(float scale);

@@ -28,6 +28,10 @@ std::string ArmatureAnimation::currentAnimationName() const {
     return m_current != nullptr ? m_current->name : std::string();
 }
 
+double ArmatureAnimation::currentPlayLength() const {
+    return m_current != nullptr && m_speed > 0 ? m_current->duration / m_speed : 0;
+}
+
 void ArmatureAnimation::start(const AnimationData& animation) {
     m_current = &animation;
     m_time = 0;

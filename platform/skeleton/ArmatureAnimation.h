@@ -48,6 +48,9 @@ public:
     std::string currentAnimationName() const;
     /// The current animation's time in its own seconds.
     double currentTime() const { return m_time; }
+    /// How long one pass of the current animation takes at its playing speed, in seconds
+    /// (0 before any).
+    double currentPlayLength() const;
     bool hasAnimation(const std::string& name) const;
 
     /// Moves playback by `dt` seconds and appends what it raised (frame events once each time

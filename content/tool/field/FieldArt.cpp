@@ -11,6 +11,7 @@ std::vector<ArtPicture> makeFieldPictures() {
     addPromptPictures(out);
     addSharePictures(out);
     addScoresPictures(out);
+    addSettingsPictures(out);
     addBannerPictures(out);
     addParticlePictures(out);
     return out;

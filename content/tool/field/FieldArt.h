@@ -24,6 +24,8 @@ void addPromptPictures(std::vector<ArtPicture>& out);
 void addSharePictures(std::vector<ArtPicture>& out);
 /// The scores screen's and the great-score popup's buttons and backgrounds.
 void addScoresPictures(std::vector<ArtPicture>& out);
+/// The settings screen's tiles and the language screen's button.
+void addSettingsPictures(std::vector<ArtPicture>& out);
 /// The banner's cloth, decorations, icons and outer frames (white, for tinting), its rank
 /// panel and icon and the name's background.
 void addBannerPictures(std::vector<ArtPicture>& out);

@@ -195,6 +195,9 @@ void addPromptPictures(std::vector<ArtPicture>& out) {
     addPicture(out, "loginBg0000", 440, 300, [](cairo_t* cr) { drawPromptPanel(cr, 440, 300); });
     addPicture(out, "b_login0000", 240, 90,
                [](cairo_t* cr) { drawPill(cr, 240, 90, Colour::hex(0x3DBB5A)); });
+    // Signing out: the same pill in red.
+    addPicture(out, "b_logout0000", 240, 90,
+               [](cairo_t* cr) { drawPill(cr, 240, 90, Colour::hex(0xE5484D)); });
     constexpr int SIZE = 180;
     addPicture(out, "b_remind0000", SIZE, SIZE, [](cairo_t* cr) {
         drawRoundButton(cr, SIZE, Colour::hex(0x3DBB5A), false, iconTick);

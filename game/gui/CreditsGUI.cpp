@@ -1,0 +1,42 @@
+#include "gui/CreditsGUI.h"
+
+#include "Scaffold_Mobile.h"
+#include "TextLocalized/TextManager.h"
+#include "gameplay/Consts.h"
+#include "gameplay/Game.h"
+#include "gui/SettingsGUI.h"
+
+#include <string>
+
+CreditsGUI::CreditsGUI() {
+    AddBackButton("credits.back");
+    m_text = std::make_shared<platform::TextField>(TEXT_WIDTH, TEXT_HEIGHT, Text(),
+                                                   Consts::FONT_NAME, TEXT_SIZE, 0xFFFFFF, true);
+    m_text->setHAlign(platform::HAlign::Center);
+    m_text->setMultiline(true);
+    m_text->setTouchable(false);
+    m_text->setPosition((static_cast<float>(Scaffold_Mobile::GetStageWidth()) - TEXT_WIDTH) / 2,
+                        TEXT_TOP);
+    GetContainer().addChild(m_text);
+    TextManager::UpdateLanguage();
+}
+
+std::string CreditsGUI::Text() {
+    std::string text;
+    for (std::size_t i = 0; i < LINES.size(); ++i) {
+        if (i > 0) {
+            text += '\n';
+        }
+        text += LINES[i];
+    }
+    return text;
+}
+
+void CreditsGUI::Destroy() {
+    if (Game* game = Game::Self()) {
+        if (SettingsGUI* settings = game->GetSettingsGUI()) {
+            settings->Show();
+        }
+    }
+    VeiledMenuGUI::Destroy();
+}
