@@ -72,6 +72,14 @@ bool TakesTouches(const platform::DisplayObject& object) {
     return true;
 }
 
+// Whether the middle of `box` (stage units) lies on the stage.
+bool OnStage(const platform::Rect& box) {
+    const float x = box.x + box.w / 2;
+    const float y = box.y + box.h / 2;
+    return x >= 0 && y >= 0 && x <= static_cast<float>(Scaffold_Mobile::GetStageWidth()) &&
+           y <= static_cast<float>(Scaffold_Mobile::GetStageHeight());
+}
+
 // Every named button shown on a shown screen: its middle in stage units.
 nlohmann::json Buttons(const Game& game) {
     // In the first frames of the field the preloader still covers the stage: nothing under it
@@ -89,6 +97,10 @@ nlohmann::json Buttons(const Game& game) {
                 continue;
             }
             const platform::Rect box = button->bounds(nullptr);
+            // A button waiting off the stage (one that slides in later) cannot be tapped yet.
+            if (!OnStage(box)) {
+                continue;
+            }
             buttons[named.name] = {{"x", box.x + box.w / 2},
                                    {"y", box.y + box.h / 2},
                                    {"enabled", !covered && TakesTouches(*button)}};

@@ -72,10 +72,10 @@ public:
 };
 
 // The script: the first touch opens the how-to-play screen and its play button closes it;
-// then the finger goes down at frame 300 and is lifted at 359, after 59 swing steps (-88.5).
-constexpr int kIdleFrame = 290;
-constexpr int kAimFrame = 357;
-constexpr int kFlightFrame = 368;
+// then the finger goes down at frame 470 and is lifted at 529, after 59 swing steps (-88.5).
+constexpr int kIdleFrame = 460;
+constexpr int kAimFrame = 527;
+constexpr int kFlightFrame = 538;
 
 } // namespace
 
@@ -84,12 +84,12 @@ TEST(ArrowShotScreenshot, CharacterAtFullAimThenTheArrowWithItsTrailInFlight) {
     const std::string flags = "--headless --fixed-dt --seed 5";
     e2e::ScriptedTaps taps(dir, flags);
     taps.Tap(200, "700 200");
-    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-    taps.Line("300 down 700 200");
-    taps.Line("359 up 700 200");
+    ASSERT_TRUE(taps.TapButton(400, "tutorial.play"));
+    taps.Line("470 down 700 200");
+    taps.Line("529 up 700 200");
     taps.Write(dir / "shot.txt");
     std::ostringstream args;
-    args << flags << " --frames 380 --data-dir '" << (dir / "data").string() << "' --input '"
+    args << flags << " --frames 550 --data-dir '" << (dir / "data").string() << "' --input '"
          << (dir / "shot.txt").string() << "'";
     for (const auto& [frame, name] : {std::pair{kIdleFrame, "idle"}, std::pair{kAimFrame, "aim"},
                                       std::pair{kFlightFrame, "flight"}}) {

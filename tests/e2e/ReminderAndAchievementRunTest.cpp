@@ -33,7 +33,7 @@ constexpr double kDayMs = 24.0 * 3600 * 1000;
 // The field, away from every button.
 constexpr const char* kField = "700 200";
 // The frame the aimed shot's touch begins: the tutorial is over and the target hangs still.
-constexpr int kAimFrom = 320;
+constexpr int kAimFrom = 490;
 constexpr int kSwingFrames = 62;
 
 fs::path scratch() {
@@ -184,7 +184,7 @@ protected:
         fs::create_directories(dir);
         e2e::ScriptedTaps taps(dir, kRunFlags);
         taps.Tap(200, kField);
-        ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
+        ASSERT_TRUE(taps.TapButton(400, "tutorial.play"));
         const std::string opening = taps.Text();
 
         // The probe holds the bow through the whole swing and dumps every frame of it.

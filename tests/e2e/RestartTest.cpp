@@ -60,14 +60,14 @@ TEST(Restart, WalletBestScoreAndTutorialComeBack) {
         taps.Line("# the how-to-play screen opens and is left; coins and crystals are credited");
         taps.Line("# (in a debug build), one shot misses and the round ends");
         taps.Tap(200, kField);
-        ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-        taps.Line("280 key G");
-        taps.Line("290 key C");
-        taps.Tap(300, kField, 70);
+        ASSERT_TRUE(taps.TapButton(400, "tutorial.play"));
+        taps.Line("450 key G");
+        taps.Line("460 key C");
+        taps.Tap(470, kField, 70);
         taps.Write(first);
     }
     const fs::path ended = dir / "ended.json";
-    ASSERT_TRUE(run(data, first, 900, "--dump 899:'" + ended.string() + "'"));
+    ASSERT_TRUE(run(data, first, 1070, "--dump 1069:'" + ended.string() + "'"));
     const nlohmann::json atEnd = e2e::readJson(ended);
     ASSERT_EQ(atEnd["screens"], nlohmann::json::array({1, 2})) << "the scores screen";
     ASSERT_EQ(atEnd["debugKeys"], FLETCHWYN_DEBUG_KEYS != 0) << atEnd.dump();
@@ -145,6 +145,12 @@ TEST_F(RestartInProcess, ChosenCharacterAndBestScoreComeBack) {
     game->SaveGame(false);
     game->GameMode_(Game::LOCAL_PLAY);
     Tap(700, 200); // the first touch ever opens the how-to-play screen
+    // Its play button slides in once the animation has shown the lesson.
+    ASSERT_TRUE(RunUntil([] {
+        return nlohmann::json::parse(GameStateDump::ToJson(Game::Self()))["buttons"].contains(
+            "tutorial.play");
+    }));
+    m_host->Frames(20);
     TapButton("tutorial.play");
     ASSERT_TRUE(game->GetTutorialExited());
     // Two targets hit, as the contact rules count them, then a shot straight up misses.

@@ -46,14 +46,14 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     e2e::ScriptedTaps taps(dir, kRunFlags, startData);
     taps.Line("# the first touch opens the how-to-play screen; its play button closes it");
     taps.Tap(200, kField);
-    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
+    ASSERT_TRUE(taps.TapButton(400, "tutorial.play"));
     // Rounds of 600 frames: the debug keys credit coins and crystals (in a debug build), the
     // player holds the
     // bow until it shoots by itself straight up, the arrow falls back into the ground beside
     // the character (a sure miss, wherever the target hangs) and opens the scores screen,
     // and its play button starts the next round; every third round visits the building mode.
     for (int round = 0; round < 15; ++round) {
-        const int start = 300 + 600 * round;
+        const int start = 470 + 600 * round;
         taps.Line(std::to_string(start - 20) + " key G");
         taps.Line(std::to_string(start - 10) + " key C");
         taps.Tap(start, kField, 70);
@@ -72,9 +72,9 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     const fs::path last = dir / "last.json";
     const RunResult run =
         runProgram(std::string(kRunFlags) + " --frames 10000 --data-dir '" + data.string() +
-                   "' --input '" + script.string() + "' --dump 215:'" + tutorial.string() +
-                   "' --dump 2120:'" + aiming.string() + "' --dump 2360:'" + scores.string() +
-                   "' --dump 1850:'" + building.string() + "' --dump 9999:'" + last.string() + "'");
+                   "' --input '" + script.string() + "' --dump 395:'" + tutorial.string() +
+                   "' --dump 2290:'" + aiming.string() + "' --dump 2530:'" + scores.string() +
+                   "' --dump 2020:'" + building.string() + "' --dump 9999:'" + last.string() + "'");
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
@@ -94,7 +94,7 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     ASSERT_TRUE(atTutorial["target"].is_object()) << atTutorial.dump();
     EXPECT_GT(atTutorial["target"]["height"].get<double>(), 0);
 
-    // Round 4 (from frame 2100): aiming, with the first three rounds' coins banked.
+    // Round 4 (from frame 2270): aiming, with the first three rounds' coins banked.
     const nlohmann::json atAim = e2e::readJson(aiming);
     EXPECT_EQ(atAim["inAim"], true) << atAim.dump();
     EXPECT_EQ(atAim["screens"], nlohmann::json::array({1}));
@@ -104,9 +104,10 @@ TEST(RoundHeadless, PlaysLocalRoundsForTenThousandFramesWithoutAnError) {
     ASSERT_TRUE(atAim["aim"].is_object()) << atAim.dump();
     EXPECT_LT(atAim["aim"]["angle"].get<double>(), 0) << "the bow swings upwards";
     EXPECT_EQ(atAim["aim"]["bow"].size(), 2u);
-    // With a fixed frame time the wall clock gains exactly 1000/60 ms a frame.
-    EXPECT_DOUBLE_EQ(atAim["wallClock"].get<double>() - atTutorial["wallClock"].get<double>(),
-                     (2120 - 215) * 1000.0 / 60.0);
+    // With a fixed frame time the wall clock gains exactly 1000/60 ms a frame (to the
+    // precision a double keeps of a date in milliseconds, about 0.0002 ms).
+    EXPECT_NEAR(atAim["wallClock"].get<double>() - atTutorial["wallClock"].get<double>(),
+                (2290 - 395) * 1000.0 / 60.0, 0.001);
 
     const nlohmann::json atScores = e2e::readJson(scores);
     EXPECT_EQ(atScores["screens"], nlohmann::json::array({1, 2})) << atScores.dump();

@@ -55,15 +55,15 @@ TEST(ScoresScreenshot, RoundEndsOnTheScoresScreenWithItsButtonRowAtRest) {
     e2e::ScriptedTaps taps(dir, kRunFlags, data);
     taps.Line("# the how-to-play screen once; one shot straight up");
     taps.Tap(200, "700 200");
-    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-    taps.Tap(300, "700 200", 70);
+    ASSERT_TRUE(taps.TapButton(400, "tutorial.play"));
+    taps.Tap(470, "700 200", 70);
     taps.Write(script);
     const fs::path picture = dir / "scores.png";
     const fs::path state = dir / "scores.json";
     const e2e::RunResult run =
-        e2e::runProgram(std::string(kRunFlags) + " --frames 760 --data-dir '" + data.string() +
-                            "' --input '" + script.string() + "' --screenshot 750:'" +
-                            picture.string() + "' --dump 750:'" + state.string() + "'",
+        e2e::runProgram(std::string(kRunFlags) + " --frames 930 --data-dir '" + data.string() +
+                            "' --input '" + script.string() + "' --screenshot 920:'" +
+                            picture.string() + "' --dump 920:'" + state.string() + "'",
                         "/dev/null", dir / "stderr.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 

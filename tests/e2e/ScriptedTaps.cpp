@@ -60,12 +60,12 @@ void ScriptedTaps::Write(const fs::path& path) const {
                                          const fs::path& data) {
     ScriptedTaps taps(folder, args);
     taps.Tap(200, "700 200");
-    if (auto found = taps.TapButton(230, "tutorial.play"); !found) {
+    if (auto found = taps.TapButton(400, "tutorial.play"); !found) {
         return found;
     }
     taps.Write(folder / "leave-tutorial.txt");
     const RunResult run =
-        runProgram(args + " --frames 300 --data-dir '" + data.string() + "' --input '" +
+        runProgram(args + " --frames 450 --data-dir '" + data.string() + "' --input '" +
                        (folder / "leave-tutorial.txt").string() + "'",
                    "/dev/null", folder / "leave-tutorial-stderr.txt");
     if (run.exitCode != 0) {

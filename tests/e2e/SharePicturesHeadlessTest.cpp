@@ -73,11 +73,11 @@ ShareRun playAndShare(const std::string& name, const std::string& flags,
     taps.Tap(110, "700 200");
     taps.Line("# a shot at the lowest elevation lands in the ground: the round ends");
     for (const auto& [frame, button] :
-         std::vector<std::pair<int, std::string>>{{115, "tutorial.play"},
-                                                  {120, ""},
-                                                  {230, "scores.share"},
-                                                  {240, "scores.building"},
-                                                  {260, "building.share"}}) {
+         std::vector<std::pair<int, std::string>>{{310, "tutorial.play"},
+                                                  {315, ""},
+                                                  {425, "scores.share"},
+                                                  {435, "scores.building"},
+                                                  {455, "building.share"}}) {
         if (button.empty()) {
             taps.Tap(frame, "700 200");
         } else if (const auto tapped = taps.TapButton(frame, button); !tapped) {
@@ -87,7 +87,7 @@ ShareRun playAndShare(const std::string& name, const std::string& flags,
     }
     const fs::path script = dir / "script.txt";
     taps.Write(script);
-    run.result = e2e::runProgram(args + " --frames 280 --data-dir '" + run.data.string() +
+    run.result = e2e::runProgram(args + " --frames 475 --data-dir '" + run.data.string() +
                                      "' --input '" + script.string() + "'",
                                  "/dev/null", dir / "stderr.txt");
     return run;

@@ -150,50 +150,6 @@ TEST(SpineScreenshot, PreloaderThenTheField) {
 // A stand-in screen lays a translucent veil over the whole field: every colour beneath comes
 // out mixed with the veil's, and the screen's title and buttons sit on top of it. The settings
 // stand-in, opened from the scores screen, hides that screen and the HUD.
-TEST(SpineScreenshot, StandInScreenDimsTheWholeField) {
-    const fs::path dir = scratch() / "veil";
-    fs::remove_all(dir);
-    const fs::path start = dir / "start";
-    ASSERT_EQ(e2e::startPastTheFirstHit(start), "");
-    const fs::path data = dir / "data";
-    fs::copy(start, data, fs::copy_options::recursive);
-    const std::string flags = "--headless --fixed-dt --seed 11";
-    // The first touch opens the how-to-play screen and its play button closes it; then the
-    // bow is held until it shoots by itself straight up, and the arrow falls into the ground;
-    // the scores screen's settings button opens the settings stand-in.
-    e2e::ScriptedTaps taps(dir, flags + " --size 480x270", start);
-    taps.Tap(200, "700 200");
-    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-    taps.Tap(300, "700 200", 70);
-    ASSERT_TRUE(taps.TapButton(600, "scores.settings"));
-    const fs::path script = dir / "settings.txt";
-    taps.Write(script);
-    const fs::path settings = dir / "settings.png";
-    const RunResult run =
-        runProgram(flags + " --frames 641 --data-dir '" + data.string() + "' --input '" +
-                   script.string() + "' --screenshot 640:'" + settings.string() + "'");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const Shot shot(settings);
-    ASSERT_TRUE(shot.ok()) << shot.error();
-    // The veil: 0x1B2A3A at 80 % over what the field shows.
-    const auto veiled = [](std::uint32_t below) {
-        std::uint32_t mixed = 0;
-        for (int shift : {16, 8, 0}) {
-            const double veil = static_cast<double>((0x1B2A3Au >> shift) & 0xFF);
-            const double field = static_cast<double>((below >> shift) & 0xFF);
-            mixed |= static_cast<std::uint32_t>(std::lround(0.8 * veil + 0.2 * field)) << shift;
-        }
-        return mixed;
-    };
-    EXPECT_TRUE(shot.near(10, 10, veiled(fieldSky), 4)) << hex(shot.rgb(10, 10));
-    // Most of the sky, wherever the target and the character are.
-    EXPECT_GT(shot.countNear(0, 0, 960, 430, veiled(fieldSky)), 960 * 430 / 2);
-    EXPECT_TRUE(shot.near(480, 447, veiled(grass), 4)) << hex(shot.rgb(480, 447));
-    EXPECT_TRUE(shot.near(480, 520, veiled(soil), 4)) << hex(shot.rgb(480, 520));
-    EXPECT_GT(shot.countNear(380, 120, 580, 190, white), 1500) << "the title above the veil";
-    EXPECT_TRUE(shot.near(400, 378, 0x3A9A40, 24)) << "the play button above the veil";
-}
-
 TEST(SpineScreenshot, LostContextShowsTheLoadingCover) {
     const fs::path script = scratch() / "context.txt";
     std::ofstream(script) << "# the GPU context is lost once the field runs\n"

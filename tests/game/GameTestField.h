@@ -11,6 +11,7 @@
 #include "gui/BaseGUI.h"
 #include "gui/IngameGUI.h"
 #include "gui/PlaceholderGUI.h"
+#include "gui/TutorialGUI.h"
 #include "network/Net.h"
 
 #include "platform/assets/TextureStore.h"
@@ -87,11 +88,22 @@ protected:
         TapOn(screen->GetButton());
     }
 
+    /// Waits for the open how-to-play screen's play button to come to rest, then taps it.
+    void PressTutorialPlay() {
+        auto* tutorial = dynamic_cast<TutorialGUI*>(game().GetMenu(Game::MENU_TUTORIAL));
+        ASSERT_NE(tutorial, nullptr) << "no how-to-play screen";
+        for (int i = 0; i < 600 && (!tutorial->IsPlaySlideStarted() || tutorial->IsPlaySliding());
+             ++i) {
+            Frame();
+        }
+        ASSERT_FALSE(tutorial->IsPlaySliding());
+        TapOn(*tutorial->GetPlayB());
+    }
     /// The first touch ever opens the how-to-play screen; its play button lets touches aim.
     void PassTutorial() {
         Tap();
         Frame();
-        PressScreenButton(Game::MENU_TUTORIAL);
+        PressTutorialPlay();
         Frame();
     }
 

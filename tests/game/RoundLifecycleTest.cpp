@@ -4,6 +4,7 @@
 #include "GameTestField.h"
 
 #include "Scaffold_Mobile.h"
+#include "TextLocalized/TextManager.h"
 #include "gameplay/Arrow.h"
 #include "gameplay/BaseSeat.h"
 #include "gameplay/SeatGrid.h"
@@ -11,8 +12,10 @@
 
 #include "gui/BuildingGUI.h"
 #include "gui/GreatScoreGUI.h"
+#include "gui/LanguageGUI.h"
 #include "gui/MultiplayerGUI.h"
 #include "gui/ScoresGUI.h"
+#include "gui/SettingsGUI.h"
 #include <box2d/b2_body.h>
 
 namespace {
@@ -239,12 +242,34 @@ TEST_F(Round, EveryRoadBackToTheFieldIsWalkable) {
     EXPECT_EQ(game().GetMenuIds(), (std::vector<int>{Game::MENU_INGAME}));
     Frame();
 
+    // The settings screen's back returns to the scores screen; a choice on the language
+    // screen starts a round.
+    game().SetTutorialShown();
+    game().End();
+    Frame();
+    TapOn(*game().GetScoresGUI()->GetSettingsB());
+    Frame();
+    ASSERT_NE(game().GetSettingsGUI(), nullptr);
+    TapOn(*game().GetSettingsGUI()->GetBackB());
+    Frame();
+    EXPECT_EQ(game().GetMenuIds(), (std::vector<int>{Game::MENU_INGAME, Game::MENU_SCORES}));
+    TapOn(*game().GetScoresGUI()->GetSettingsB());
+    Frame();
+    TapOn(*game().GetSettingsGUI()->GetLanguageTile()->GetButton());
+    Frame();
+    auto* language = dynamic_cast<LanguageGUI*>(game().GetMenu(Game::MENU_LANGUAGES));
+    ASSERT_NE(language, nullptr);
+    TapOn(*language->GetLanguageB(TextManager::EN));
+    EXPECT_EQ(game().GetMenuIds(), (std::vector<int>{Game::MENU_INGAME}));
+    Frame();
+
     // Every screen not built yet leads back to a round. The prompts close onto the screen
     // below, and the online menu's Play leads to them (their own tests); the building screen's
     // exit is walked above, the selection screen's roads in its own tests.
     for (int id = Game::MENU_BUILDING + 1; id <= Game::MENU_SERVER_IS_OFFLINE; ++id) {
         if (id == Game::MENU_SKINS || id == Game::MENU_TUTORIAL || id == Game::MENU_GREAT_SCORE ||
-            id == Game::MENU_LOGIN || id == Game::MENU_LOGIN_TO_SAVE ||
+            id == Game::MENU_LOGIN || id == Game::MENU_SETTINGS || id == Game::MENU_LANGUAGES ||
+            id == Game::MENU_CREDITS || id == Game::MENU_LOGIN_TO_SAVE ||
             id == Game::MENU_MULTIPLAYER || id == Game::MENU_SERVER_IS_OFFLINE) {
             continue;
         }

@@ -21,7 +21,7 @@ TEST_F(TouchGate, FirstTouchEverOpensTheTutorialAndTouchesAimOnlyAfterItsPlayBut
     Frame();
     EXPECT_FALSE(game().GetGameStarted());
 
-    PressScreenButton(Game::MENU_TUTORIAL);
+    PressTutorialPlay();
     EXPECT_TRUE(game().GetTutorialExited());
     EXPECT_FALSE(game().GetNeedTouchBegan()) << "the touch on the play button does not aim";
     Frame();
