@@ -33,14 +33,7 @@ constexpr Face kFaces[] = {{"settings", 315, 0x8A94A6},
 constexpr int kFaceY = 512;
 
 bool near(std::uint32_t got, std::uint32_t want, int tolerance) {
-    for (int shift : {16, 8, 0}) {
-        const int g = static_cast<int>((got >> shift) & 0xFF);
-        const int w = static_cast<int>((want >> shift) & 0xFF);
-        if (std::abs(g - w) > tolerance) {
-            return false;
-        }
-    }
-    return true;
+    return e2e::colourNear(got, want, tolerance);
 }
 
 TEST(ScoresScreenshot, RoundEndsOnTheScoresScreenWithItsButtonRowAtRest) {

@@ -2,6 +2,8 @@
 
 #include "platform/assets/TextureStore.h"
 
+#include <cstdlib>
+
 namespace e2e {
 
 Screenshot::Screenshot(const std::filesystem::path& path) {
@@ -23,6 +25,17 @@ std::uint32_t Screenshot::rgb(int x, int y) const {
     return (static_cast<std::uint32_t>(channel(x, y, 0)) << 16) |
            (static_cast<std::uint32_t>(channel(x, y, 1)) << 8) |
            static_cast<std::uint32_t>(channel(x, y, 2));
+}
+
+bool colourNear(std::uint32_t got, std::uint32_t want, int tolerance) {
+    for (int shift : {16, 8, 0}) {
+        const int g = static_cast<int>((got >> shift) & 0xFF);
+        const int w = static_cast<int>((want >> shift) & 0xFF);
+        if (std::abs(g - w) > tolerance) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace e2e

@@ -30,4 +30,7 @@ private:
     std::string m_error;
 };
 
+/// True when every channel of `got` is within `tolerance` of `want` (both 0xRRGGBB).
+bool colourNear(std::uint32_t got, std::uint32_t want, int tolerance);
+
 } // namespace e2e

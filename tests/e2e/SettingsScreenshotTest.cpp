@@ -35,15 +35,8 @@ std::string hex(std::uint32_t rgb) {
     return text.str();
 }
 
-bool near(std::uint32_t got, std::uint32_t expected, int tolerance) {
-    for (int shift : {16, 8, 0}) {
-        const int a = static_cast<int>((got >> shift) & 0xFF);
-        const int b = static_cast<int>((expected >> shift) & 0xFF);
-        if (std::abs(a - b) > tolerance) {
-            return false;
-        }
-    }
-    return true;
+bool near(std::uint32_t got, std::uint32_t want, int tolerance) {
+    return e2e::colourNear(got, want, tolerance);
 }
 
 // The colour of `below` seen through the settings chain's veil.

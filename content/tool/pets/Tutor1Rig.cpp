@@ -107,9 +107,10 @@ PartArt arrowArt() {
 }
 
 PartArt targetArt() {
-    return {"tutor1_target", {-64, -240, 64, 64}, [](const Ink& ink) {
+    // The rope runs well above the play field, so that it reaches the top of a taller stage.
+    return {"tutor1_target", {-64, -360, 64, 64}, [](const Ink& ink) {
                 cairo_t* cr = ink.cr();
-                cairo_move_to(cr, 0, -240);
+                cairo_move_to(cr, 0, -360);
                 cairo_line_to(cr, 0, -56);
                 ink.line(hex(0x7A5A3A), 3);
                 const Rgb rings[] = {hex(0xE8463C), hex(0xFFFFFF), hex(0xE8463C), hex(0xFFFFFF),
