@@ -8,6 +8,8 @@
 #include "gui/ScreenParts.h"
 #include "sounds/SoundManager.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* SOUND_ON = "b_settingsMenu_sound_on0000";
@@ -33,6 +35,7 @@ SettingsGUI::SettingsGUI() {
                                                      "b_settingsMenu_world_down0000");
     m_credits = std::make_shared<SettingsGUIButton>("credits", "b_settingsMenu_credits0000",
                                                     "b_settingsMenu_credits0000");
+    m_signInB = ScreenParts::MakeButton(SIGN_IN, SIGN_IN, 1);
     PlaceTiles();
     WireTile(m_sound, [this] { OnSound(); });
     WireTile(m_reminders, [this] { OnReminders(); });
@@ -44,7 +47,6 @@ SettingsGUI::SettingsGUI() {
     NameButton("settings.credits", m_credits->GetButton());
 
     AddBackButton("settings.back");
-    m_signInB = ScreenParts::MakeButton(SIGN_IN, SIGN_IN, 1);
     ScreenParts::Wire(m_signInB, [this] { OnSignIn(); });
     GetContainer().addChild(m_signInB);
     NameButton("settings.signIn", m_signInB);
@@ -61,9 +63,12 @@ void SettingsGUI::PlaceTiles() {
     const auto height = static_cast<float>(Scaffold_Mobile::GetStageHeight());
     const float tileW = SettingsGUIButton::CAPTION_WIDTH;
     // The sound tile stands in the middle with its top at a quarter of the stage; language
-    // to its left, credits to its right, reminders under it.
+    // to its left, credits to its right, reminders under it. On a stage too short for that
+    // (wider than 16:9) both rows rise just enough to stay clear of the sign-in button.
     const float x = (width - tileW) / 2;
-    const float y = height / 4;
+    const float rows = 2 * m_sound->height() + GAP;
+    const float lowest = height - GAP - m_signInB->height() - GAP - rows;
+    const float y = std::max(0.0f, std::min(height / 4, lowest));
     m_sound->setPosition(x, y);
     m_language->setPosition(x - GAP - tileW, y);
     m_credits->setPosition(x + tileW + GAP, y);

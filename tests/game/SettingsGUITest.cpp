@@ -142,4 +142,32 @@ TEST_F(SettingsGUITest, ScoresScreenAndHudAreHiddenWhileItIsOpenAndShownWhenItCl
     EXPECT_TRUE(game.GetIngameGUI()->IsVisible());
 }
 
+TEST_F(SettingsGUITest, TilesStandClearOfTheSignInButtonOnEveryAspect) {
+    struct Case {
+        int width;
+        int height;
+        bool quarter; // whether the sound tile's top stays at a quarter of the stage
+    };
+    for (const Case c : {Case{960, 540, true}, Case{1024, 768, true}, Case{1080, 540, false}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        m_app.reset();
+        Start(c.width, c.height);
+        RunToField();
+        SettingsGUI& settings = OpenSettings();
+        const auto stageH = static_cast<float>(Scaffold_Mobile::GetStageHeight());
+        const platform::Rect sound = settings.GetSoundTile()->bounds(nullptr);
+        const platform::Rect reminders = settings.GetRemindersTile()->bounds(nullptr);
+        const platform::Rect signIn = settings.GetSignInB()->bounds(nullptr);
+        EXPECT_FLOAT_EQ(signIn.bottom(), stageH - 20);
+        EXPECT_LE(reminders.bottom() + 20, signIn.y + 0.01f);
+        EXPECT_FLOAT_EQ(reminders.y, sound.bottom() + 20);
+        if (c.quarter) {
+            EXPECT_FLOAT_EQ(sound.y, stageH / 4);
+        } else {
+            EXPECT_LT(sound.y, stageH / 4);
+            EXPECT_GT(sound.y, 0);
+        }
+    }
+}
+
 } // namespace
