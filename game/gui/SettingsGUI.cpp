@@ -67,7 +67,7 @@ void SettingsGUI::PlaceTiles() {
     // (wider than 16:9) both rows rise just enough to stay clear of the sign-in button.
     const float x = (width - tileW) / 2;
     const float rows = 2 * m_sound->height() + GAP;
-    const float lowest = height - GAP - m_signInB->height() - GAP - rows;
+    const float lowest = height - GAP - m_signInB->height() - CLEARANCE - rows;
     const float y = std::max(0.0f, std::min(height / 4, lowest));
     m_sound->setPosition(x, y);
     m_language->setPosition(x - GAP - tileW, y);

@@ -16,6 +16,8 @@ class SettingsGUI : public VeiledMenuGUI {
 public:
     /// The distance between tiles, and of the sign-in button from the stage's bottom.
     static constexpr float GAP = 20;
+    /// The least room between the reminders tile and the sign-in button below it.
+    static constexpr float CLEARANCE = 10;
 
     SettingsGUI();
     /// Each tile's caption takes its live text's current text.

@@ -159,7 +159,7 @@ TEST_F(SettingsGUITest, TilesStandClearOfTheSignInButtonOnEveryAspect) {
         const platform::Rect reminders = settings.GetRemindersTile()->bounds(nullptr);
         const platform::Rect signIn = settings.GetSignInB()->bounds(nullptr);
         EXPECT_FLOAT_EQ(signIn.bottom(), stageH - 20);
-        EXPECT_LE(reminders.bottom() + 20, signIn.y + 0.01f);
+        EXPECT_LE(reminders.bottom() + SettingsGUI::CLEARANCE, signIn.y + 0.01f);
         EXPECT_FLOAT_EQ(reminders.y, sound.bottom() + 20);
         if (c.quarter) {
             EXPECT_FLOAT_EQ(sound.y, stageH / 4);
