@@ -4,6 +4,7 @@
 // after Russian is chosen.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/ScratchCleanup.h"
 #include "e2e/Screenshot.h"
 #include "e2e/ScriptedTaps.h"
 
@@ -22,6 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+const bool cleanup = e2e::removeScratchFolderAtEnd("settings");
 
 constexpr const char* kField = "700 200";
 constexpr std::uint32_t kOverlay = 0xEAF6FF;
