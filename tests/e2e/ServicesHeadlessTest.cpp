@@ -45,7 +45,7 @@ fs::path pastTheTutorial(const std::string& name, std::unique_ptr<e2e::ScriptedT
     }
     taps = std::make_unique<e2e::ScriptedTaps>(dir, kRunFlags, dir / "data");
     taps->Tap(200, kField);
-    if (!taps->TapButton(230, "tutorial.play")) {
+    if (!taps->TapButton(400, "tutorial.play")) {
         return {};
     }
     return dir;
@@ -59,15 +59,15 @@ TEST(ServicesHeadless, DebugKeysActOnlyInABuildThatTurnsThemOn) {
     ASSERT_FALSE(dir.empty());
     e2e::ScriptedTaps& taps = *scripted;
     const fs::path data = dir / "data";
-    taps.Line("280 key G");
-    taps.Line("281 key C");
-    taps.Line("282 key T");
+    taps.Line("450 key G");
+    taps.Line("451 key C");
+    taps.Line("452 key T");
     const fs::path script = dir / "keys.txt";
     taps.Write(script);
     const fs::path before = dir / "before.json";
     const fs::path after = dir / "after.json";
-    ASSERT_TRUE(run(data, script, 300,
-                    "--dump 279:'" + before.string() + "' --dump 290:'" + after.string() + "'"));
+    ASSERT_TRUE(run(data, script, 470,
+                    "--dump 449:'" + before.string() + "' --dump 460:'" + after.string() + "'"));
 
     const nlohmann::json was = e2e::readJson(before);
     const nlohmann::json is = e2e::readJson(after);
@@ -104,22 +104,22 @@ TEST(ServicesHeadless, VideoPaysWhenWatchedAndTheNextShowsAfterAClose) {
     e2e::ScriptedTaps& taps = *scripted;
     const fs::path data = dir / "data";
     taps.Line("# a shot straight up misses and opens the scores screen");
-    taps.Tap(300, kField, 70);
+    taps.Tap(470, kField, 70);
     taps.Line("# a video watched to its end: 5 s of frame time");
-    ASSERT_TRUE(taps.TapButton(760, "scores.video"));
+    ASSERT_TRUE(taps.TapButton(930, "scores.video"));
     taps.Line("# the next video, closed early; then the one after shows");
-    ASSERT_TRUE(taps.TapButton(1100, "scores.video"));
-    taps.Tap(1150, "908 52");
-    ASSERT_TRUE(taps.TapButton(1200, "scores.video"));
+    ASSERT_TRUE(taps.TapButton(1270, "scores.video"));
+    taps.Tap(1320, "908 52");
+    ASSERT_TRUE(taps.TapButton(1370, "scores.video"));
     const fs::path script = dir / "video.txt";
     taps.Write(script);
     const fs::path showing = dir / "showing.json";
     const fs::path paid = dir / "paid.json";
     const fs::path closed = dir / "closed.json";
     const fs::path again = dir / "again.json";
-    ASSERT_TRUE(run(data, script, 1220,
-                    "--dump 900:'" + showing.string() + "' --dump 1070:'" + paid.string() +
-                        "' --dump 1190:'" + closed.string() + "' --dump 1210:'" + again.string() +
+    ASSERT_TRUE(run(data, script, 1390,
+                    "--dump 1070:'" + showing.string() + "' --dump 1240:'" + paid.string() +
+                        "' --dump 1360:'" + closed.string() + "' --dump 1380:'" + again.string() +
                         "'"));
 
     const nlohmann::json atShowing = e2e::readJson(showing);
