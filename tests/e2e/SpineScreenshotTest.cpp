@@ -42,15 +42,7 @@ public:
 
     // True when the pixel is within `tolerance` of `expected` on every channel.
     bool near(int x, int y, std::uint32_t expected, int tolerance = 12) const {
-        const std::uint32_t got = rgb(x, y);
-        for (int shift : {16, 8, 0}) {
-            const int a = static_cast<int>((got >> shift) & 0xFF);
-            const int b = static_cast<int>((expected >> shift) & 0xFF);
-            if (std::abs(a - b) > tolerance) {
-                return false;
-            }
-        }
-        return true;
+        return e2e::colourNear(rgb(x, y), expected, tolerance);
     }
     // How many pixels of the box [x0, x1) x [y0, y1) are not near `background`.
     int countUnlike(int x0, int y0, int x1, int y1, std::uint32_t background) const {
