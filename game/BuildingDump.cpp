@@ -2,7 +2,9 @@
 
 #include "gameplay/BaseSeat.h"
 #include "gameplay/Game.h"
+#include "gui/BuildSeatButton.h"
 #include "gui/BuildingGUI.h"
+#include "gui/UpCityButton.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
 
@@ -55,6 +57,19 @@ nlohmann::json building(const BuildingGUI& screen) {
         buyRects.push_back(rect(screen.GetBuyRect(kind)));
     }
     out["buyShown"] = buy;
+    nlohmann::json prices = nlohmann::json::array();
+    nlohmann::json enabled = nlohmann::json::array();
+    for (int kind = 1; kind <= 5; ++kind) {
+        const BuildSeatButton* button = screen.GetBuySeatButton(kind);
+        prices.push_back(button->Price());
+        enabled.push_back(button->GetEnable());
+    }
+    out["prices"] = prices;
+    out["buyEnabled"] = enabled;
+    const UpCityButton* upgrade = screen.GetUpCityButton();
+    out["upgradePrice"] = upgrade != nullptr ? nlohmann::json(upgrade->Price()) : nullptr;
+    out["upgradeEnabled"] =
+        upgrade != nullptr ? nlohmann::json(upgrade->GetButton().enabled()) : nullptr;
     out["sellShown"] = screen.IsSellRowShown();
     out["cells"] = screen.GetCellCount();
     out["buttons"] = {{"exit", rect(screen.GetExitRect())},

@@ -184,6 +184,12 @@ void GameSave::Restore(Game& game, const SaveData& d) {
     PlayerBaner::SetIconColor(d.banerIconColor);
     PlayerBaner::SetBgDecoColor(d.banerBgDecoColor);
     PlayerBaner::SetBgColor(d.banerBgColor);
+    // The flags come before the seats, whose adding asks for the all-kinds achievement
+    // only while its flag is clear.
+    for (std::size_t i = 0;
+         i < game.m_achievementsOpened.size() && i < d.m_achievementsOpened.size(); ++i) {
+        game.m_achievementsOpened[i] = d.m_achievementsOpened[i];
+    }
     if (game.m_city) {
         game.m_city->SetLvl(d.m_cityLvl);
     }
@@ -198,10 +204,6 @@ void GameSave::Restore(Game& game, const SaveData& d) {
     }
     for (int id : d.openedPets) {
         game.OpenPet(id);
-    }
-    for (std::size_t i = 0;
-         i < game.m_achievementsOpened.size() && i < d.m_achievementsOpened.size(); ++i) {
-        game.m_achievementsOpened[i] = d.m_achievementsOpened[i];
     }
     PresentEvent::SetShownLastTime(d.presentLastTime);
     PresentEvent::SetDelayLvl(d.presentDelayLvl);

@@ -130,6 +130,20 @@ void SeatGrid::AddSeat(std::unique_ptr<BaseSeat> seat) {
     }
     seat->AddInGame();
     m_seats.push_back(std::move(seat));
+    Game* game = Game::Self();
+    if (game != nullptr && !game->IsAchievementOpened(ALL_KINDS_FLAG) && HasEveryKind()) {
+        game->OpenAchievement(Game::ACH_9, ALL_KINDS_FLAG);
+    }
+}
+
+bool SeatGrid::HasEveryKind() const {
+    for (int kind = 1; kind <= MAX_LEVEL; ++kind) {
+        if (std::none_of(m_seats.begin(), m_seats.end(),
+                         [kind](const auto& seat) { return seat->GetLvl() == kind; })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SeatGrid::SellSeat(const BaseSeat* seat) {

@@ -31,6 +31,8 @@ public:
     static constexpr int MAX_LEVEL = 5;
     /// The cells of the level-5 grid: no stored or received list holds more seats.
     static constexpr int MAX_SEATS = 90;
+    /// The achievement flag of seats of all five kinds.
+    static constexpr int ALL_KINDS_FLAG = 8;
 
     /// No seats, the level-1 grid.
     SeatGrid();
@@ -63,7 +65,10 @@ public:
     const std::vector<platform::Point>& GetCanBePlacedHere() const { return m_canBePlacedHereVec; }
 
     /// Appends the seat to the stadium and marks it placed; it is hidden while the grid is.
+    /// The first time seats of all five kinds stand, the all-kinds achievement unlocks.
     void AddSeat(std::unique_ptr<BaseSeat> seat);
+    /// True when at least one seat of every kind 1 to 5 stands.
+    bool HasEveryKind() const;
     /// Destroys the seat and takes it off the list; a seat not in the list changes nothing.
     bool SellSeat(const BaseSeat* seat);
     /// Destroys every seat and empties the list; the tiles stay until `RecalcHolders`.

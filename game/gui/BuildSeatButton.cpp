@@ -1,7 +1,9 @@
 #include "gui/BuildSeatButton.h"
 
 #include "gameplay/Consts.h"
+#include "gameplay/Game.h"
 #include "gameplay/Root.h"
+#include "gameplay/SeatGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -21,6 +23,13 @@ constexpr std::array<float, 5> kIconY = {25, 20, 10, 10, 10};
 void PlaceCoinIcon(platform::TextField& text, platform::Image& coin) {
     const float begin = text.x() + (text.boxWidth() - text.textWidth()) / 2;
     coin.setPosition(begin - 15, text.y() + text.boxHeight() / 2 + 1);
+}
+
+bool ShowPrice(platform::TextField& text, platform::Image& coin, int price) {
+    text.setText(std::to_string(price));
+    PlaceCoinIcon(text, coin);
+    const Game* game = Game::Self();
+    return game != nullptr && price <= game->GetTotalCoins();
 }
 
 std::shared_ptr<platform::Button> AddPriceButton(platform::Container& parent, const char* up,
@@ -64,10 +73,11 @@ BuildSeatButton::BuildSeatButton(int kind) : m_lvl(kind) {
     AddPriceLabel(*this, "99999", true, m_costText, coinIcon);
 }
 
-void BuildSeatButton::SetPrice(int price) {
-    m_cost = price;
-    m_costText->setText(std::to_string(price));
-    PlaceCoinIcon(*m_costText, *coinIcon);
+void BuildSeatButton::UpdatePrice() {
+    const Game* game = Game::Self();
+    const SeatGrid* grid = game != nullptr ? game->GetSeatGrid() : nullptr;
+    m_cost = grid != nullptr ? grid->GetLvlXSeatCost(m_lvl, false) : 0;
+    SetEnable(ShowPrice(*m_costText, *coinIcon, m_cost));
 }
 
 void BuildSeatButton::SetEnable(bool enable) {

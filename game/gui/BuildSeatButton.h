@@ -8,7 +8,8 @@
 #include <memory>
 
 /// The building screen's buy button of one seat kind: the button with the kind's icon, its
-/// price and a coin icon 15 px left of where the centred price begins.
+/// price and a coin icon 15 px left of where the centred price begins. Enabled when the
+/// wallet covers the price; the screen's free-spot test may disable it further.
 class BuildSeatButton : public platform::Container {
 public:
     explicit BuildSeatButton(int kind);
@@ -16,8 +17,9 @@ public:
     platform::Button& GetButton() const { return *m_button; }
     const std::shared_ptr<platform::Button>& GetButtonPtr() const { return m_button; }
     int GetLvl() const { return m_lvl; }
-    /// Shows that price and puts the coin icon beside it.
-    void SetPrice(int price);
+    /// Shows the next seat's price of the kind, puts the coin icon beside it and enables the
+    /// button exactly when the wallet covers the price.
+    void UpdatePrice();
     int Price() const { return m_cost; }
     void SetEnable(bool enable);
     bool GetEnable() const { return m_enable; }
@@ -44,3 +46,6 @@ void AddPriceLabel(platform::Container& parent, const char* initial, bool shrink
 /// Puts the coin icon's centre 15 px left of where the centred price begins, at the text
 /// field's middle plus 1 px.
 void PlaceCoinIcon(platform::TextField& text, platform::Image& coin);
+/// Writes the price in decimal digits and places the coin icon beside it; true when the
+/// wallet covers it.
+bool ShowPrice(platform::TextField& text, platform::Image& coin, int price);

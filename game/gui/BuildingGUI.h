@@ -72,6 +72,22 @@ public:
     void PlaceNewSeat(std::unique_ptr<BaseSeat> seat, platform::Point spot);
     /// The cancel press's end: the new seat is dropped unpaid.
     void reportCancelSeat();
+    /// A touch on the buy button of that kind. Began drops the seat being placed and, when
+    /// the wallet covers the price shown, puts a new seat of the kind on a free spot drawn at
+    /// random; nothing is paid yet. A disabled button ignores every phase.
+    void reportTouchBuySeat(int kind, platform::TouchPhase phase);
+    /// The build press's end: the new seat, where it fits, is paid and joins the stadium.
+    void reportBuildSeat();
+    /// The sell press's end: the current placed seat is refunded at the price of the last
+    /// seat of its kind and taken out of the stadium.
+    void reportTouchSellSeat();
+    /// The upgrade press's end: the stadium goes one level up when the wallet covers it, and
+    /// the stadium and the save are sent at once.
+    void reportTouchUpCity();
+    /// Refreshes the six buttons' prices and enabling, then runs the free-spot test.
+    void UpdatePrices();
+    /// The price shown on the buy button of the seat's kind; 0 for any other kind.
+    int GetSeatPrice(const BaseSeat& seat) const;
     /// The exit press's end: a new local round, which closes this screen.
     void reportTouchExit();
     /// The share press's end: a picture of the whole screen without this screen's own
@@ -101,12 +117,23 @@ public:
     platform::Rect GetUpgradeRect() const;
     platform::Rect GetBuyRect(int kind) const;
     bool HasUpgradeButton() const { return m_bUpgradeCity != nullptr; }
+    /// The buy button of kind 1 to 5; none for any other kind.
+    const BuildSeatButton* GetBuySeatButton(int kind) const;
+    const UpCityButton* GetUpCityButton() const { return m_bUpgradeCity.get(); }
     const platform::Bitmap& GetShareScreenshot() const { return m_shareScreenshot; }
     int GetShareFrameCount() const { return m_shareFrameCount; }
 
 private:
-    void MakeButtons();
-    void UpdatePrices();
+    /// Disables the buy button of every kind for which the grid has no free spot; it never
+    /// enables one.
+    void UpdateSeatsAvaible();
+    /// The buy row without the upgrade button, centred on the stage.
+    void PlaceButtonsWithoutUpgrade();
+    /// No seat current: a new one is dropped, a held placed one goes back where it does not
+    /// fit and is let go.
+    void LetGoOfCurrentSeat();
+    /// The HUD's coin gain text shows the wallet's change.
+    static void ShowCoinsChange(int amount);
     void SnapCurrentSeat();
     void StretchMarks(const BaseSeat& seat);
     void ForgetNewSeat();
@@ -133,6 +160,8 @@ private:
     platform::ContainerPtr m_buildingButtonsSprite;
     std::array<std::shared_ptr<BuildSeatButton>, 5> m_bBuySeat;
     std::shared_ptr<UpCityButton> m_bUpgradeCity;
+    /// The upgrade button taken out during its own press, dropped at the next frame.
+    std::shared_ptr<UpCityButton> m_removedUpgradeCity;
     platform::ContainerPtr m_seatUpgradeButtonsSprite;
     platform::ButtonPtr m_bSellSeat;
     platform::ImagePtr m_canBePlaced;

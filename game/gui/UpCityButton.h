@@ -8,14 +8,16 @@
 #include <memory>
 
 /// The building screen's stadium upgrade button: the button, its price and a coin icon.
+/// Shown disabled while the wallet is short; the screen's handler still hears its touches.
 class UpCityButton : public platform::Container {
 public:
     UpCityButton();
 
     platform::Button& GetButton() const { return *m_button; }
     const std::shared_ptr<platform::Button>& GetButtonPtr() const { return m_button; }
-    /// Shows that price and puts the coin icon beside it.
-    void SetPrice(int price);
+    /// Shows the stadium's next level price, puts the coin icon beside it and enables the
+    /// button exactly when the wallet covers the price.
+    void UpdatePrice();
     int Price() const { return m_cost; }
     /// Removes its pictures and itself from its row.
     void Destroy();
