@@ -21,6 +21,8 @@ public:
     /// button exactly when the wallet covers the price.
     void UpdatePrice();
     int Price() const { return m_cost; }
+    platform::TextField& GetCostText() const { return *m_costText; }
+    const platform::Image& GetCoinIcon() const { return *coinIcon; }
     void SetEnable(bool enable);
     bool GetEnable() const { return m_enable; }
     /// Removes every picture and the button itself from its row.

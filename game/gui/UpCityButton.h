@@ -19,6 +19,8 @@ public:
     /// button exactly when the wallet covers the price.
     void UpdatePrice();
     int Price() const { return m_cost; }
+    platform::TextField& GetCostText() const { return *m_costText; }
+    const platform::Image& GetCoinIcon() const { return *coinIcon; }
     /// Removes its pictures and itself from its row.
     void Destroy();
 
