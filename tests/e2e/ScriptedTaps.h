@@ -28,6 +28,9 @@ public:
     /// A tap on the named button ("scores.play"); fails when no such button is shown then.
     ::testing::AssertionResult TapButton(int frame, const std::string& name, int hold = 1);
 
+    /// The next tap of that name reads its place again: for a button that moves.
+    void Forget(const std::string& name) { m_points.erase(name); }
+
     std::string Text() const { return m_script.str(); }
     /// Writes the script to `path`.
     void Write(const std::filesystem::path& path) const;
