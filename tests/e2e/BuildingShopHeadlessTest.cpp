@@ -6,11 +6,9 @@
 #include "e2e/ProgramRun.h"
 #include "e2e/Screenshot.h"
 #include "e2e/ScriptedTaps.h"
+#include "e2e/StoredSave.h"
 
-#include "gameplay/LocalSave.h"
 #include "gameplay/SaveData.h"
-
-#include "platform/storage/Storage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,10 +24,6 @@ namespace fs = std::filesystem;
 
 /// A player past the tutorial with those coins and the kind-1 seat at (400, 350) on level 1.
 void writeSave(const fs::path& data, int coins) {
-    fs::remove_all(data);
-    fs::create_directories(data);
-    platform::Storage storage(data);
-    LocalSave save(storage.open(LocalSave::SAVE_NAME));
     SaveData d;
     d.m_totalCoins = coins;
     d.m_cityLvl = 1;
@@ -39,9 +33,7 @@ void writeSave(const fs::path& data, int coins) {
     d.m_inTutorial = false;
     d.m_saveVersion = 3;
     d.m_citySaveVersion = 2;
-    save.Write(d);
-    save.WriteVisits(1);
-    ASSERT_TRUE(save.Store());
+    ASSERT_TRUE(e2e::storeSave(data, d));
 }
 
 /// One run of a script on a fresh copy of the start save; `build` adds its taps.

@@ -4,11 +4,9 @@
 
 #include "e2e/ProgramRun.h"
 #include "e2e/Screenshot.h"
+#include "e2e/StoredSave.h"
 
-#include "gameplay/LocalSave.h"
 #include "gameplay/SaveData.h"
-
-#include "platform/storage/Storage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,18 +28,12 @@ fs::path scratch() {
 
 // A stored save of a player past the tutorial, with that stadium.
 void writeSave(const fs::path& data, int level, const std::vector<std::int32_t>& seats) {
-    fs::remove_all(data);
-    fs::create_directories(data);
-    platform::Storage storage(data);
-    LocalSave save(storage.open(LocalSave::SAVE_NAME));
     SaveData d;
     d.m_cityLvl = level;
     d.seatsVec = seats;
     d.m_tutorialShown = true;
     d.m_tutorialExited = true;
-    save.Write(d);
-    save.WriteVisits(1);
-    ASSERT_TRUE(save.Store());
+    ASSERT_TRUE(e2e::storeSave(data, d));
 }
 
 struct StadiumRun {
