@@ -360,7 +360,7 @@ TEST_F(BuildingShopTest, ASaleRefundsTheKindsLastPriceWhateverTheSeatCost) {
     EXPECT_EQ(Gain(), IngameGUI::FormatGain(-2828 + 2828 + 2000));
 }
 
-TEST_F(BuildingShopTest, ASellPressWithoutAPlacedSeatOnlySounds) {
+TEST_F(BuildingShopTest, ASellPressWithoutAPlacedSeatOnlySoundsAndNeverRefundsANewSeat) {
     Game& game = Open(10000);
     TakeSeat(*Grid().GetSeats()[0]);
     m_host->Frame();
@@ -369,11 +369,19 @@ TEST_F(BuildingShopTest, ASellPressWithoutAPlacedSeatOnlySounds) {
     Touch(TouchPhase::Began, sell.x + sell.w / 2, sell.y + sell.h / 2);
     Touch(TouchPhase::Began, 700, 200, 1);
     Touch(TouchPhase::Ended, 700, 200, 1);
+    // The buy row is back; the second finger buys a seat, which is never paid for, so the
+    // sell press's end must not refund it.
+    m_host->Frame();
+    const platform::Rect buy = Screen().GetBuyRect(1);
+    Touch(TouchPhase::Began, buy.x + buy.w / 2, buy.y + buy.h / 2, 1);
+    Touch(TouchPhase::Ended, buy.x + buy.w / 2, buy.y + buy.h / 2, 1);
+    ASSERT_NE(Screen().GetCurrSeat(), nullptr);
     m_sounds.clear();
     Touch(TouchPhase::Ended, sell.x + sell.w / 2, sell.y + sell.h / 2);
     EXPECT_EQ(m_sounds.playedNames(), std::vector<std::string>{"buttonUp"});
     EXPECT_EQ(game.GetTotalCoins(), 10000);
     EXPECT_EQ(Grid().GetSeats().size(), 1u);
+    EXPECT_NE(Screen().GetCurrSeat(), nullptr) << "the new seat is still being placed";
 }
 
 TEST_F(BuildingShopTest, UpgradesToLevelFivePayTheirPricesAndSendStadiumThenSaveEachTime) {
