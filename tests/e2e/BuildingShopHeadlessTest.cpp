@@ -4,6 +4,7 @@
 // screenshot.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/ScratchCleanup.h"
 #include "e2e/Screenshot.h"
 #include "e2e/ScriptedTaps.h"
 #include "e2e/StoredSave.h"
@@ -21,6 +22,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+const bool cleanup = e2e::removeScratchFolderAtEnd("shop");
 
 /// A player past the tutorial with those coins and the kind-1 seat at (400, 350) on level 1.
 void writeSave(const fs::path& data, int coins) {
