@@ -314,7 +314,8 @@ TEST_F(BuildingShopTest, ABuildIsRefusedWhereTheSeatNoLongerFitsOrTheWalletIsSho
     EXPECT_EQ(Grid().GetSeats().size(), 1u);
     EXPECT_EQ(Screen().GetCurrSeat(), fresh) << "still being placed";
     Touch(TouchPhase::Ended, 425, 375, 1);
-    EXPECT_NE(fresh->GetPos().x, 400) << "let go where it does not fit: back it goes";
+    EXPECT_EQ(fresh->GetPos().x, at.x) << "let go where it does not fit: back it goes";
+    EXPECT_EQ(fresh->GetPos().y, at.y);
 
     // Fitting again, but the wallet no longer covers the price.
     m_host->Frame();
