@@ -4,6 +4,7 @@
 #include "BuildingDump.h"
 #include "NetStateDump.h"
 #include "PetStateDump.h"
+#include "PresentDump.h"
 #include "SaveStateDump.h"
 #include "Scaffold_Mobile.h"
 #include "SelectionDump.h"
@@ -104,6 +105,20 @@ nlohmann::json Buttons(const Game& game) {
             buttons[named.name] = {{"x", box.x + box.w / 2},
                                    {"y", box.y + box.h / 2},
                                    {"enabled", !covered && TakesTouches(*button)}};
+        }
+    }
+    // The scores screen's strip buttons: "strip." and the strip kind's name.
+    if (const ScoresGUI* scores = game.GetScoresGUI()) {
+        for (const BaseEventPtr& strip : scores->GetEvents()) {
+            const platform::DisplayObjectPtr button = strip->GetStripButton();
+            if (!button || !ShownOnStage(*button)) {
+                continue;
+            }
+            const platform::Rect box = button->bounds(nullptr);
+            buttons[std::string("strip.") + BaseEvent::KindName(strip->GetKind())] = {
+                {"x", box.x + box.w / 2},
+                {"y", box.y + box.h / 2},
+                {"enabled", !covered && TakesTouches(*button)}};
         }
     }
     return buttons;
@@ -210,6 +225,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         ServicesDump::AddTo(state);
         SelectionDump::AddTo(state, nullptr);
         SettingsDump::AddTo(state, nullptr);
+        PresentDump::AddTo(state, nullptr);
         return state.dump();
     }
     if (game->GetMode() == Game::BUILDING_MODE) {
@@ -261,5 +277,6 @@ std::string GameStateDump::ToJson(const Game* game) {
     ServicesDump::AddTo(state);
     SelectionDump::AddTo(state, game);
     SettingsDump::AddTo(state, game);
+    PresentDump::AddTo(state, game);
     return state.dump();
 }

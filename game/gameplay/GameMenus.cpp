@@ -14,6 +14,7 @@
 #include "gui/MultiplayerGUI.h"
 #include "gui/PlaceholderGUI.h"
 #include "gui/PresentGUI.h"
+#include "gui/PresentNotificationGUI.h"
 #include "gui/ScoresGUI.h"
 #include "gui/SelectCharacterGUI.h"
 #include "gui/ServerOfflineGUI.h"
@@ -74,8 +75,7 @@ BaseGUI* Game::CreateMenu(int id, int arg) {
         screen = std::make_unique<GreatScoreGUI>();
         break;
     case MENU_PRESENT_NOTIFICATION:
-        screen = std::make_unique<PlaceholderGUI>("present_reminders", "Present reminders");
-        PresentNotificationShown();
+        screen = std::make_unique<PresentNotificationGUI>();
         break;
     case MENU_LOGIN_TO_SAVE:
         screen = std::make_unique<LoginToSaveCharGUI>();

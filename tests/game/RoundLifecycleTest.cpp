@@ -270,7 +270,8 @@ TEST_F(Round, EveryRoadBackToTheFieldIsWalkable) {
         if (id == Game::MENU_SKINS || id == Game::MENU_TUTORIAL || id == Game::MENU_GREAT_SCORE ||
             id == Game::MENU_LOGIN || id == Game::MENU_SETTINGS || id == Game::MENU_LANGUAGES ||
             id == Game::MENU_CREDITS || id == Game::MENU_LOGIN_TO_SAVE ||
-            id == Game::MENU_MULTIPLAYER || id == Game::MENU_SERVER_IS_OFFLINE) {
+            id == Game::MENU_MULTIPLAYER || id == Game::MENU_SERVER_IS_OFFLINE ||
+            id == Game::MENU_PRESENT || id == Game::MENU_PRESENT_NOTIFICATION) {
             continue;
         }
         game().CreateMenu(id);

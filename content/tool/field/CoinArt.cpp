@@ -89,6 +89,9 @@ void addCoinPictures(std::vector<ArtPicture>& out) {
     // The HUD draws its icons at half scale.
     addPicture(out, "coinIcon0000", 96, 96, [](cairo_t* cr) { drawCoin(cr, 48, 48, 42); });
     addPicture(out, "crystalIcon0000", 96, 96, [](cairo_t* cr) { drawCrystal(cr, 48, 50, 42); });
+    // Beside the amount an opened present paid, at full scale.
+    addPicture(out, "crystalIconBig0000", 160, 160,
+               [](cairo_t* cr) { drawCrystal(cr, 80, 84, 72); });
 }
 
 } // namespace content

@@ -29,6 +29,8 @@ void addSettingsPictures(std::vector<ArtPicture>& out);
 /// The banner's cloth, decorations, icons and outer frames (white, for tinting), its rank
 /// panel and icon and the name's background.
 void addBannerPictures(std::vector<ArtPicture>& out);
+/// The present screen's button and the present strip's button clip.
+void addPresentPictures(std::vector<ArtPicture>& out);
 /// Hit effects, flight particles and pet effects.
 void addParticlePictures(std::vector<ArtPicture>& out);
 
