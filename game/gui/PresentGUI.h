@@ -35,6 +35,10 @@ public:
     static int DrawAmount(bool firstPrizeTaken);
     /// Schedules the reminder push notification for when the next present is ready.
     static void addPresentNotification();
+    /// The confetti burst: 40 pieces falling from just above the stage's top edge.
+    static void CreateParticles();
+    /// The crystal sparkles: 20 glints flaring anywhere on the stage, each after its own delay.
+    static void CreateCrystalParticles();
 
     State GetState() const { return m_state; }
     /// What the opened box paid; 0 before.

@@ -33,5 +33,7 @@ void addBannerPictures(std::vector<ArtPicture>& out);
 void addPresentPictures(std::vector<ArtPicture>& out);
 /// Hit effects, flight particles and pet effects.
 void addParticlePictures(std::vector<ArtPicture>& out);
+/// The present screen's confetti and crystal sparkles.
+void addPresentParticlePictures(std::vector<ArtPicture>& out);
 
 } // namespace content
