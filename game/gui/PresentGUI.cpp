@@ -204,6 +204,8 @@ void PresentGUI::GiveCrystals() {
          std::initializer_list<platform::DisplayObjectPtr>{m_amountText, m_playB, m_textBg}) {
         shown->setVisible(true);
     }
+    CreateParticles();
+    CreateCrystalParticles();
 }
 
 void PresentGUI::Update(double dt) {

@@ -7,6 +7,7 @@
 #include "TextLocalized/DataBase.h"
 #include "TextLocalized/TextManager.h"
 #include "gameplay/LocalSave.h"
+#include "gameplay/Particle.h"
 #include "gui/IngameGUI.h"
 #include "gui/PresentNotificationGUI.h"
 #include "network/NetSendBuffer.h"
@@ -44,6 +45,18 @@ protected:
             }
         }
         return hits;
+    }
+    /// The live particles whose clip's first picture begins with `prefix`.
+    static int ParticlesNamed(const std::string& prefix) {
+        int count = 0;
+        for (const auto& object : Game::Self()->GetObjects()) {
+            const auto* particle = dynamic_cast<const Particle*>(object.get());
+            if (particle != nullptr && particle->GetPart() != nullptr &&
+                particle->GetPart()->picture()->name.rfind(prefix, 0) == 0) {
+                ++count;
+            }
+        }
+        return count;
     }
     int Played(const std::string& name) const {
         const auto names = m_sounds.playedNames();
@@ -89,6 +102,8 @@ TEST_F(PresentScreen, TheFirstPresentPaysOnceAtOpenedStampsTheTimerAndSendsTheSa
     const int paid = game.GetTotalCrystals() - crystals;
     EXPECT_TRUE(paid == 100 || paid == 110) << paid;
     EXPECT_EQ(screen.GetAmount(), paid);
+    EXPECT_EQ(ParticlesNamed("particle_present"), 40) << "confetti";
+    EXPECT_EQ(ParticlesNamed("particle_crystal"), 20) << "sparkles";
     EXPECT_EQ(screen.GetAmountText()->text(), std::to_string(paid));
     m_host->Frames(20);
     IngameGUI& hud = *game.GetIngameGUI();

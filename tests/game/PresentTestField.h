@@ -48,8 +48,11 @@ protected:
         ScaffoldTest::TearDown();
     }
 
-    /// Starts the application on the field at `kT0`, past the tutorial.
+    /// Starts the application on the field at `kT0`, past the tutorial, with the present timer
+    /// of a fresh process (a fresh install does not load it).
     Game& StartGame() {
+        PresentEvent::SetShownLastTime(0);
+        PresentEvent::SetDelayLvl(0);
         Start();
         m_host->SetWallClock(kT0);
         RunToField();
