@@ -12,9 +12,15 @@
 namespace {
 
 constexpr float BUTTON_GAP = 40;
-/// The buttons' tops lie this far above the panel's bottom.
-constexpr float BUTTONS_BOTTOM_OFFSET = 170;
-constexpr float ANSWER_HEIGHT = 40;
+/// The panel's tint, as the sign-in prompts have it, so that white texts read on it.
+constexpr std::uint32_t PANEL_TINT = 0x333399;
+/// Heights in the panel, from its top: the countdown, the question, the buttons.
+constexpr float COUNTDOWN_TOP = 15;
+constexpr float COUNTDOWN_HEIGHT = 40;
+constexpr float QUESTION_TOP = 60;
+constexpr float QUESTION_HEIGHT = 90;
+constexpr float BUTTONS_TOP = 160;
+constexpr float ANSWER_HEIGHT = 36;
 
 ScoresGUI* OpenScores() {
     Game* game = Game::Self();
@@ -38,26 +44,28 @@ PresentNotificationGUI::PresentNotificationGUI() {
 
     m_bg = MakePicture("loginBg0000");
     m_bg->setAlpha(BG_ALPHA);
+    m_bg->setColor(PANEL_TINT);
     m_bg->setTouchable(false);
     const float left = stageWidth / 2 - m_bg->width() / 2;
     const float top = stageHeight / 2 - m_bg->height() / 2;
     m_bg->setPosition(left, top);
     screen.addChild(m_bg);
 
-    m_countdown = MakeText("present_in", 30, m_bg->width() - 40, 50, true);
+    m_countdown = MakeText("present_in", 30, m_bg->width() - 40, COUNTDOWN_HEIGHT, true);
     m_countdown->setHAlign(platform::HAlign::Center);
+    m_countdown->setVAlign(platform::VAlign::Center);
     m_countdown->setText(PresentEvent::GetPresentInString());
-    m_countdown->setPosition(left + 20, top + 20);
+    m_countdown->setPosition(left + 20, top + COUNTDOWN_TOP);
     screen.addChild(m_countdown);
-    m_question = AddLiveText("present_notification", 40, m_bg->width() - 40, 120);
+    m_question = AddLiveText("present_notification", 40, m_bg->width() - 40, QUESTION_HEIGHT);
     m_question->setMultiline(true);
     m_question->setWordWrap(true);
-    m_question->setPosition(left + 20, m_countdown->y() + m_countdown->boxHeight() + 10);
+    m_question->setPosition(left + 20, top + QUESTION_TOP);
 
     m_remindB = MakeButton("reminder.yes", "b_remind0000", true, [this] { OnRemind(); });
     m_doNotRemindB = MakeButton("reminder.no", "b_do_not_remind0000", false, [this] { Die(); });
     m_remindB->setScaleWhenDown(0.9f);
-    const float buttonsTop = top + m_bg->height() - BUTTONS_BOTTOM_OFFSET;
+    const float buttonsTop = top + BUTTONS_TOP;
     for (const auto& [button, key, right] :
          {std::tuple{m_remindB, "yes", false}, std::tuple{m_doNotRemindB, "no", true}}) {
         button->setScale(0.5f);

@@ -13,6 +13,8 @@
 #include "network/NetSendBuffer.h"
 #include "network/codec/PacketTypes.h"
 
+#include "platform/display/Font.h"
+#include "platform/render/TtfFontLibrary.h"
 #include "platform/services/DueTime.h"
 
 #include <nlohmann/json.hpp>
@@ -227,6 +229,8 @@ TEST_F(PresentScreen, AReminderIsNeverDueBeforeNowAndARefusedPostIsIgnored) {
 }
 
 TEST_F(PresentScreen, TheQuestionScreenRemindsOrNot) {
+    platform::setFontLibrary(
+        std::make_shared<platform::TtfFontLibrary>(std::string(FLETCHWYN_APP_DIR) + "/fonts"));
     Game& game = StartGame();
     ScoresGUI& scores = EndRound();
     PresentEvent::SetDelayLvl(2);
@@ -250,6 +254,21 @@ TEST_F(PresentScreen, TheQuestionScreenRemindsOrNot) {
         EXPECT_FALSE(scores.IsVisible());
         EXPECT_EQ(question->GetCountdown()->text(), "GIFT IN 14 MINUTES");
         EXPECT_EQ(question->GetQuestion()->text(), TextManager::getText("present_notification"));
+        m_host->Frame();
+        // The tinted panel in the middle with white texts on it, over the veiled stage.
+        const platform::Bitmap shot = m_host->renderPicture();
+        ASSERT_FALSE(shot.empty());
+        const auto channel = [&shot](int x, int y, int rgb) {
+            return static_cast<int>(shot.pixel(x, y) >> (24 - 8 * rgb) & 0xFF);
+        };
+        EXPECT_GT(channel(290, 400, 2), channel(290, 400, 0) + 60) << "the panel is blue";
+        int white = 0;
+        for (int y = 180; y < 270; ++y) {
+            for (int x = 290; x < 670; ++x) {
+                white += channel(x, y, 0) > 230 && channel(x, y, 2) > 230 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(white, 3000) << "the question reads on it";
         TapOn(c.remind ? *question->GetRemindB() : *question->GetDoNotRemindB());
         m_host->Frame();
         EXPECT_EQ(game.GetMenu(Game::MENU_PRESENT_NOTIFICATION), nullptr);
@@ -261,6 +280,7 @@ TEST_F(PresentScreen, TheQuestionScreenRemindsOrNot) {
                   std::optional<bool>(c.settingAfter))
             << "saved only by the answer that reminds";
     }
+    platform::setFontLibrary(nullptr);
 }
 
 /// A copy of the application folder whose present box skeleton is changed by `edit`.
