@@ -27,15 +27,6 @@ using nlohmann::json;
 constexpr const char* kRunFlags =
     "--headless --fixed-dt --seed 5 --size 480x270 --wall-clock 1500000000000";
 
-std::vector<json> outbox(const fs::path& data) {
-    std::vector<json> lines;
-    std::ifstream in(data / "services" / "push_outbox.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(json::parse(line, nullptr, false));
-    }
-    return lines;
-}
-
 // The "Www Mmm d HH:MM:SS GMT+0000 yyyy" text of a UTC instant, whole seconds.
 std::string utcText(double ms) {
     const auto seconds = static_cast<std::time_t>(std::floor(ms / 1000));
@@ -51,19 +42,8 @@ std::string utcText(double ms) {
     return out;
 }
 
-bool near(std::uint32_t got, std::uint32_t want, int tolerance) {
-    for (int shift : {16, 8, 0}) {
-        const int g = static_cast<int>((got >> shift) & 0xFF);
-        const int w = static_cast<int>((want >> shift) & 0xFF);
-        if (std::abs(g - w) > tolerance) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool isWhite(std::uint32_t rgb) {
-    return near(rgb, 0xFFFFFF, 20);
+    return e2e::colourNear(rgb, 0xFFFFFF, 20);
 }
 
 bool isBlue(std::uint32_t rgb) {
@@ -149,7 +129,7 @@ TEST(PresentHeadless, TheFirstPresentPaysItsPrizeAndPlaySchedulesTheReminder) {
     EXPECT_GT(afterPlay["present"]["timeLeft"].get<double>(), 0);
     // Beside the return reminders: one present reminder.
     std::vector<json> reminders;
-    for (const json& line : outbox(data)) {
+    for (const json& line : e2e::pushOutbox(data)) {
         if (line["request"]["contents"]["en"] == "Your present is ready!") {
             reminders.push_back(line["request"]);
         }
@@ -165,13 +145,14 @@ TEST(PresentHeadless, TheFirstPresentPaysItsPrizeAndPlaySchedulesTheReminder) {
     // of them, and Play where the present button was.
     const e2e::Screenshot idleShot(idlePng);
     ASSERT_TRUE(idleShot.ok()) << idleShot.error();
-    EXPECT_TRUE(near(idleShot.rgb(190, 242), 0x3DBB5A, 40)) << std::hex << idleShot.rgb(190, 242);
+    EXPECT_TRUE(e2e::colourNear(idleShot.rgb(190, 242), 0x3DBB5A, 40))
+        << std::hex << idleShot.rgb(190, 242);
     EXPECT_LT(idleShot.channel(60, 150, 0), 90) << "the background dims the stage";
     const e2e::Screenshot openedShot(openedPng);
     ASSERT_TRUE(openedShot.ok()) << openedShot.error();
     EXPECT_GT(count(openedShot, 150, 75, 330, 195, isWhite), 2500) << "the amount's digits";
     EXPECT_GT(count(openedShot, 60, 90, 160, 180, isBlue), 800) << "the big crystal";
-    EXPECT_TRUE(near(openedShot.rgb(222, 242), 0x3DBB5A, 40))
+    EXPECT_TRUE(e2e::colourNear(openedShot.rgb(222, 242), 0x3DBB5A, 40))
         << std::hex << openedShot.rgb(222, 242);
     EXPECT_LT(count(idleShot, 150, 75, 330, 195, isWhite), 300) << "no digits before";
 }

@@ -74,4 +74,13 @@ std::string setSavedValue(const fs::path& data, const std::string& key,
     return {};
 }
 
+std::vector<nlohmann::json> pushOutbox(const fs::path& data) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(data / "services" / "push_outbox.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    }
+    return lines;
+}
+
 } // namespace e2e

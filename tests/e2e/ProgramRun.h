@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 /// Starts the built game program as a child process, as a shell would, and reads back what it
 /// wrote.
@@ -44,5 +45,8 @@ std::string startPastTheFirstHit(const std::filesystem::path& data);
 /// have it); empty on success, else what went wrong.
 std::string setSavedValue(const std::filesystem::path& data, const std::string& key,
                           const nlohmann::json& value);
+
+/// The lines of the push outbox in the data folder `data`, each read as JSON, oldest first.
+std::vector<nlohmann::json> pushOutbox(const std::filesystem::path& data);
 
 } // namespace e2e

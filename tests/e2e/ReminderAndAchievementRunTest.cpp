@@ -59,15 +59,6 @@ void writeJson(const fs::path& path, const json& value) {
     return ::testing::AssertionSuccess();
 }
 
-std::vector<json> outbox(const fs::path& data) {
-    std::vector<json> lines;
-    std::ifstream in(data / "services" / "push_outbox.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(json::parse(line, nullptr, false));
-    }
-    return lines;
-}
-
 // "Www Mmm d HH:MM:SS GMT+hhmm yyyy" read with its offset: ms since 1970, or none.
 std::optional<double> dueTimeMs(const std::string& text) {
     char weekday[4] = {};
@@ -113,7 +104,7 @@ TEST(ReminderRun, PostedOnceADayAndAgainOnceTheStampIsADayOld) {
     for (const char* key : {"achievements", "localGames", "onlineGames", "returnToAppLastSend"}) {
         EXPECT_TRUE(atStart.contains(key) && atStart[key].is_null()) << key << atStart;
     }
-    auto lines = outbox(data);
+    auto lines = e2e::pushOutbox(data);
     ASSERT_EQ(lines.size(), 1u);
     expectDueADayAfterPosting(lines[0]);
     const json request = lines[0]["request"];
@@ -124,7 +115,7 @@ TEST(ReminderRun, PostedOnceADayAndAgainOnceTheStampIsADayOld) {
     EXPECT_NE(analytics.find("\"ReturnToApp24hours\""), std::string::npos) << analytics;
 
     ASSERT_TRUE(run(data, 200));
-    EXPECT_EQ(outbox(data).size(), 1u) << "a second start the same day posts nothing";
+    EXPECT_EQ(e2e::pushOutbox(data).size(), 1u) << "a second start the same day posts nothing";
 
     // The stamp moved back a day and a minute: the next start posts one more.
     const fs::path save = data / "Fletchwyn_1.02.json";
@@ -134,7 +125,7 @@ TEST(ReminderRun, PostedOnceADayAndAgainOnceTheStampIsADayOld) {
     writeJson(save, stored);
     const fs::path dump = scratch() / "daily.json";
     ASSERT_TRUE(run(data, 200, "--dump 199:'" + dump.string() + "'"));
-    lines = outbox(data);
+    lines = e2e::pushOutbox(data);
     ASSERT_EQ(lines.size(), 2u);
     expectDueADayAfterPosting(lines[1]);
     const json state = e2e::readJson(dump);
@@ -153,7 +144,7 @@ TEST(ReminderRun, TheDueTimeNamesTheLocalOffset) {
         const fs::path data = scratch() / (std::string("zone-") + zone.offset);
         fs::remove_all(data);
         ASSERT_TRUE(run(data, 200));
-        const auto lines = outbox(data);
+        const auto lines = e2e::pushOutbox(data);
         ASSERT_EQ(lines.size(), 1u) << zone.tz;
         const std::string sendAfter = lines[0]["request"]["send_after"].get<std::string>();
         EXPECT_NE(sendAfter.find(zone.offset), std::string::npos) << sendAfter;
@@ -255,7 +246,7 @@ TEST_F(AimedHitRun, ASignedOutHitUnlocksNothing) {
     ASSERT_EQ(state["score"], 1) << state;
     EXPECT_EQ(state["achievements"], json(std::vector<bool>(11, false)));
     EXPECT_FALSE(FirstHitRecorded(data));
-    EXPECT_EQ(outbox(data).size(), 1u) << "the reminder does not need a sign-in";
+    EXPECT_EQ(e2e::pushOutbox(data).size(), 1u) << "the reminder does not need a sign-in";
 }
 
 TEST_F(AimedHitRun, AnUnusableGamesServiceUnlocksAndPostsNothing) {
@@ -264,7 +255,7 @@ TEST_F(AimedHitRun, AnUnusableGamesServiceUnlocksAndPostsNothing) {
     ASSERT_EQ(state["score"], 1) << state;
     EXPECT_EQ(state["achievements"], json(std::vector<bool>(11, false)));
     EXPECT_EQ(state["returnToAppLastSend"], 0);
-    EXPECT_TRUE(outbox(data).empty());
+    EXPECT_TRUE(e2e::pushOutbox(data).empty());
     EXPECT_FALSE(FirstHitRecorded(data));
 }
 

@@ -181,7 +181,7 @@ TEST_F(PresentScreen, PlayTakesTheStripPutsTheLotteryLastAndPostsTheReminderWith
     EXPECT_TRUE(scores.IsVisible());
     EXPECT_EQ(Kinds(scores), (std::vector<Kind>{Kind::Rating, Kind::Lottery}));
     ASSERT_EQ(m_services.push->posted().size(), posted + 1);
-    const platform::PushRequest request = Parsed(m_services.push->posted().back());
+    const platform::PushRequest request = ParsedPush(m_services.push->posted().back());
     EXPECT_EQ(request.appId, Scaffold_Mobile::ONESIGNAL_APP_ID);
     EXPECT_EQ(request.contents.size(), 3u);
     EXPECT_EQ(request.contents.at("en"), "Your present is ready!");
@@ -219,7 +219,7 @@ TEST_F(PresentScreen, AReminderIsNeverDueBeforeNowAndARefusedPostIsIgnored) {
     PresentEvent::SetShownLastTime(0); // ready long ago
     PresentGUI::addPresentNotification();
     ASSERT_FALSE(m_services.push->posted().empty());
-    EXPECT_EQ(Parsed(m_services.push->posted().back()).sendAfter,
+    EXPECT_EQ(ParsedPush(m_services.push->posted().back()).sendAfter,
               "Fri Jul 14 02:40:00 GMT+0000 2017");
     EXPECT_EQ(PushHits(), (std::vector<Hit>{{"push-notification", "present-delay-3"},
                                             {"push-notification", "Present"}}));

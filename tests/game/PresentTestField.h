@@ -4,6 +4,7 @@
 // the scores screen after a round offers the strips the test chooses (real strips of the
 // game's own kinds), and touches go through the stage as a player's would.
 
+#include "ParsedPush.h"
 #include "ScaffoldTestSupport.h"
 
 #include "gameplay/Game.h"
@@ -118,15 +119,6 @@ protected:
             }
         }
         ADD_FAILURE() << "no seed draws in [" << lo << ", " << hi << ")";
-    }
-
-    static platform::PushRequest Parsed(const std::string& text) {
-        auto parsed = platform::PushRequest::parse(text);
-        if (const auto* why = std::get_if<std::string>(&parsed)) {
-            ADD_FAILURE() << *why << " in " << text;
-            return {};
-        }
-        return std::get<platform::PushRequest>(parsed);
     }
 
     ChosenStrips m_strips;

@@ -2,6 +2,7 @@
 // the service is unusable or the post fails; on the full application with fake services and
 // a wall clock the test sets, restarting on the same storage.
 
+#include "ParsedPush.h"
 #include "ScaffoldTestSupport.h"
 
 #include "TextLocalized/TextManager.h"
@@ -42,14 +43,6 @@ protected:
         const auto& posted = m_services.push->posted();
         return {posted.begin() + static_cast<std::ptrdiff_t>(before), posted.end()};
     }
-    static platform::PushRequest Parsed(const std::string& text) {
-        auto parsed = platform::PushRequest::parse(text);
-        if (const auto* why = std::get_if<std::string>(&parsed)) {
-            ADD_FAILURE() << *why << " in " << text;
-            return {};
-        }
-        return std::get<platform::PushRequest>(parsed);
-    }
     int ReminderEvents() const {
         int count = 0;
         for (const Hit& hit : m_services.analytics->hits()) {
@@ -68,7 +61,7 @@ protected:
 TEST_F(ReturnReminderTest, AFirstStartPostsTheReminderDueInADayAndSavesItsStamp) {
     const auto posts = StartAt(kT0);
     ASSERT_EQ(posts.size(), 1u);
-    const platform::PushRequest request = Parsed(posts[0]);
+    const platform::PushRequest request = ParsedPush(posts[0]);
     EXPECT_EQ(request.appId, Scaffold_Mobile::ONESIGNAL_APP_ID);
     EXPECT_EQ(request.sendAfter, "Sat Jul 15 02:40:00 GMT+0000 2017");
     EXPECT_EQ(request.playerIds, std::vector<std::string>{"fake-push-token"});
@@ -84,7 +77,7 @@ TEST_F(ReturnReminderTest, ANewOneIsDueOnlyMoreThanADayAfterOrBeforeTheLast) {
     const double t1 = kT0 + 24 * kHour + kSecond;
     const auto next = StartAt(t1);
     ASSERT_EQ(next.size(), 1u) << "24 hours and a second later";
-    EXPECT_EQ(Parsed(next[0]).sendAfter, "Sun Jul 16 02:40:01 GMT+0000 2017");
+    EXPECT_EQ(ParsedPush(next[0]).sendAfter, "Sun Jul 16 02:40:01 GMT+0000 2017");
     EXPECT_EQ(Game::GetReturnToAppLastSend(), t1);
 
     // The clock set back: a stamp more than a day ahead holds nothing back.
@@ -128,7 +121,7 @@ TEST_F(ReturnReminderTest, WithoutAPushTokenTheOneRecipientIsAnEmptyText) {
     m_services.push->setNotificationsAvailable(false); // push is never set up
     const auto posts = StartAt(kT0);
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(Parsed(posts[0]).playerIds, std::vector<std::string>{""});
+    EXPECT_EQ(ParsedPush(posts[0]).playerIds, std::vector<std::string>{""});
 }
 
 TEST_F(ReturnReminderTest, TheBodiesAreTheTablesEnglishRussianAndUkrainianTexts) {
@@ -139,7 +132,7 @@ TEST_F(ReturnReminderTest, TheBodiesAreTheTablesEnglishRussianAndUkrainianTexts)
     Game::addReturnToAppNotification();
     ASSERT_EQ(m_services.push->posted().size(), 2u);
     for (const std::string& text : m_services.push->posted()) {
-        const platform::PushRequest request = Parsed(text);
+        const platform::PushRequest request = ParsedPush(text);
         EXPECT_EQ(request.contents.size(), 3u);
         EXPECT_EQ(request.contents.at("en"), "You don't whant a present? : (");
         EXPECT_EQ(request.contents.at("ru"), "Не хочешь подарок? : (");
