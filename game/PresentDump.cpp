@@ -23,14 +23,16 @@ const char* StateName(PresentGUI::State state) {
 } // namespace
 
 void PresentDump::AddTo(nlohmann::json& state, const Game* game) {
-    nlohmann::json present;
-    present["timeLeft"] = PresentEvent::GetTimeToPresent();
-    present["delayLvl"] = PresentEvent::GetDelayLvl();
-    present["lastTime"] = PresentEvent::GetShownLastTime();
-    present["firstPrizeTaken"] =
-        game != nullptr ? nlohmann::json(game->GetFirstPrizeTaken()) : nlohmann::json(nullptr);
-    state["present"] = std::move(present);
-    const PresentGUI* screen = game != nullptr ? game->GetPresentGUI() : nullptr;
+    if (game == nullptr) {
+        state["present"] = nullptr;
+        state["presentScreen"] = nullptr;
+        return;
+    }
+    state["present"] = {{"timeLeft", PresentEvent::GetTimeToPresent()},
+                        {"delayLvl", PresentEvent::GetDelayLvl()},
+                        {"lastTime", PresentEvent::GetShownLastTime()},
+                        {"firstPrizeTaken", game->GetFirstPrizeTaken()}};
+    const PresentGUI* screen = game->GetPresentGUI();
     if (screen == nullptr) {
         state["presentScreen"] = nullptr;
         return;

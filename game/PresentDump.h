@@ -9,6 +9,6 @@ class Game;
 /// "idle", "opening" or "opened" and the `amount` it paid).
 class PresentDump {
 public:
-    /// Adds the fields to `state`; the first prize and the screen are null without a game.
+    /// Adds the fields to `state`; both are null without a game.
     static void AddTo(nlohmann::json& state, const Game* game);
 };
