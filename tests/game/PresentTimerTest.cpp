@@ -139,11 +139,13 @@ TEST_F(PresentTimer, AStripDiscardedBeforeItsFirstUpdateLeavesTheStep) {
     ScoresGUI& scores = EndRound();
     ASSERT_EQ(scores.GetEvents().size(), 3u);
     EXPECT_EQ(PresentEvent::GetDelayLvl(), 1);
-    // A fourth strip finds no room.
+    // A fourth strip finds no room, and changes nothing: not the step, nor the hidden screen.
+    scores.Hide();
     scores.AddEvent(std::make_shared<PresentEvent>());
     m_host->Frames(2);
     EXPECT_EQ(scores.GetEvents().size(), 3u);
     EXPECT_EQ(PresentEvent::GetDelayLvl(), 1);
+    EXPECT_FALSE(scores.IsVisible());
 }
 
 } // namespace

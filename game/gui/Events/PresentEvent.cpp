@@ -177,6 +177,11 @@ void PresentEvent::Destroy() {
     if (m_text) {
         m_text->removeFromParent(true);
     }
+    // A strip discarded before its first update changes nothing: it never showed, so it does
+    // not show a scores screen that another screen keeps hidden.
+    if (!m_inited) {
+        return;
+    }
     if (ScoresGUI* scores = OpenScores()) {
         scores->Show();
     }
