@@ -4,6 +4,7 @@
 // and 301 s later the next present is ready. Screenshots of the screen idle and opened.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/ScratchCleanup.h"
 #include "e2e/Screenshot.h"
 #include "e2e/ScriptedTaps.h"
 #include "support/TimeZoneGuard.h"
@@ -64,6 +65,8 @@ int count(const e2e::Screenshot& shot, int x0, int y0, int x1, int y1,
     return n;
 }
 
+const bool cleanup = e2e::removeScratchFolderAtEnd("present");
+
 TEST(PresentHeadless, TheFirstPresentPaysItsPrizeAndPlaySchedulesTheReminder) {
     TimeZoneGuard zone("UTC");
     const fs::path dir = e2e::scratchFolder("present");
@@ -75,7 +78,6 @@ TEST(PresentHeadless, TheFirstPresentPaysItsPrizeAndPlaySchedulesTheReminder) {
     taps.Line("# the how-to-play screen once; one shot straight up, a miss");
     taps.Tap(200, "700 200");
     ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-    taps.Line("280 key G");
     taps.Tap(300, "700 200", 70);
     ASSERT_TRUE(taps.TapButton(720, "strip.present"));
     ASSERT_TRUE(taps.TapButton(760, "present.box"));
@@ -90,14 +92,11 @@ TEST(PresentHeadless, TheFirstPresentPaysItsPrizeAndPlaySchedulesTheReminder) {
     const fs::path opened = dir / "opened.json";
     const fs::path played = dir / "played.json";
     const fs::path later = dir / "later.json";
-    const e2e::RunResult run = e2e::runProgram(
-        std::string(kRunFlags) + " --frames 910 --data-dir '" + data.string() + "' --input '" +
-            script.string() + "' --screenshot 740:'" + idlePng.string() + "' --screenshot 860:'" +
-            openedPng.string() + "' --dump 740:'" + idle.string() + "' --dump 860:'" +
-            opened.string() + "' --dump 895:'" + played.string() + "' --dump 905:'" +
-            later.string() + "'",
-        "/dev/null", dir / "stderr.txt");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(e2e::RunScript(kRunFlags, data, script, 910,
+                               "--screenshot 740:'" + idlePng.string() + "' --screenshot 860:'" +
+                                   openedPng.string() + "' --dump 740:'" + idle.string() +
+                                   "' --dump 860:'" + opened.string() + "' --dump 895:'" +
+                                   played.string() + "' --dump 905:'" + later.string() + "'"));
 
     const json atIdle = e2e::readJson(idle);
     EXPECT_EQ(atIdle["presentScreen"], (json{{"state", "idle"}, {"amount", 0}})) << atIdle;
