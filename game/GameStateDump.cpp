@@ -107,20 +107,6 @@ nlohmann::json Buttons(const Game& game) {
                                    {"enabled", !covered && TakesTouches(*button)}};
         }
     }
-    // The scores screen's strip buttons: "strip." and the strip kind's name.
-    if (const ScoresGUI* scores = game.GetScoresGUI()) {
-        for (const BaseEventPtr& strip : scores->GetEvents()) {
-            const platform::DisplayObjectPtr button = strip->GetStripButton();
-            if (!button || !ShownOnStage(*button)) {
-                continue;
-            }
-            const platform::Rect box = button->bounds(nullptr);
-            buttons[std::string("strip.") + BaseEvent::KindName(strip->GetKind())] = {
-                {"x", box.x + box.w / 2},
-                {"y", box.y + box.h / 2},
-                {"enabled", !covered && TakesTouches(*button)}};
-        }
-    }
     return buttons;
 }
 

@@ -35,8 +35,6 @@ public:
     virtual Kind GetKind() const = 0;
     /// The strip's main text, for state dumps; empty while nothing is built.
     virtual std::string GetText() const { return {}; }
-    /// The strip's button, for state dumps ("strip." and the kind's name); none by default.
-    virtual platform::DisplayObjectPtr GetStripButton() const { return nullptr; }
 
     /// Builds the kind's content into `m_sprite` once; the base's builds nothing.
     virtual void Init() {}

@@ -150,6 +150,7 @@ void PresentEvent::BuildButton() {
         }
     });
     m_sprite->addChild(m_button);
+    NameButton("strip.present", m_button);
 }
 
 void PresentEvent::OnButtonEnded() {

@@ -47,7 +47,6 @@ public:
 
     Kind GetKind() const override { return Kind::Present; }
     std::string GetText() const override;
-    platform::DisplayObjectPtr GetStripButton() const override { return m_button; }
     /// The text, and on a ready strip its button; raises the delay step when ready.
     void Init() override;
     /// The base's step, and the button's clips.
