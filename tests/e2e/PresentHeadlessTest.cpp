@@ -26,7 +26,7 @@ using nlohmann::json;
 
 // Fri Jul 14 02:40:00 UTC 2017 at frame 0; with --fixed-dt it gains 1000/60 ms a frame.
 constexpr const char* kRunFlags =
-    "--headless --fixed-dt --seed 5 --size 480x270 --wall-clock 1500000000000";
+    "--headless --fixed-dt --seed 1 --size 480x270 --wall-clock 1500000000000";
 
 // The "Www Mmm d HH:MM:SS GMT+0000 yyyy" text of a UTC instant, whole seconds.
 std::string utcText(double ms) {
@@ -45,6 +45,10 @@ std::string utcText(double ms) {
 
 bool isWhite(std::uint32_t rgb) {
     return e2e::colourNear(rgb, 0xFFFFFF, 20);
+}
+
+bool isGreen(std::uint32_t rgb) {
+    return e2e::colourNear(rgb, 0x3DBB5A, 40);
 }
 
 bool isBlue(std::uint32_t rgb) {
@@ -77,12 +81,12 @@ TEST(PresentHeadless, TheFirstPresentPaysItsPrizeAndPlaySchedulesTheReminder) {
     e2e::ScriptedTaps taps(dir, kRunFlags, data);
     taps.Line("# the how-to-play screen once; one shot straight up, a miss");
     taps.Tap(200, "700 200");
-    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-    taps.Tap(300, "700 200", 70);
-    ASSERT_TRUE(taps.TapButton(720, "strip.present"));
-    ASSERT_TRUE(taps.TapButton(760, "present.box"));
-    ASSERT_TRUE(taps.TapButton(880, "present.play"));
-    taps.Line("900 clock 301");
+    ASSERT_TRUE(taps.TapButton(400, "tutorial.play"));
+    taps.Tap(470, "700 200", 70);
+    ASSERT_TRUE(taps.TapButton(890, "strip.present"));
+    ASSERT_TRUE(taps.TapButton(930, "present.box"));
+    ASSERT_TRUE(taps.TapButton(1050, "present.play"));
+    taps.Line("1070 clock 301");
     const fs::path script = dir / "present.txt";
     taps.Write(script);
 
@@ -92,11 +96,11 @@ TEST(PresentHeadless, TheFirstPresentPaysItsPrizeAndPlaySchedulesTheReminder) {
     const fs::path opened = dir / "opened.json";
     const fs::path played = dir / "played.json";
     const fs::path later = dir / "later.json";
-    ASSERT_TRUE(e2e::RunScript(kRunFlags, data, script, 910,
-                               "--screenshot 740:'" + idlePng.string() + "' --screenshot 860:'" +
-                                   openedPng.string() + "' --dump 740:'" + idle.string() +
-                                   "' --dump 860:'" + opened.string() + "' --dump 895:'" +
-                                   played.string() + "' --dump 905:'" + later.string() + "'"));
+    ASSERT_TRUE(e2e::RunScript(kRunFlags, data, script, 1080,
+                               "--screenshot 910:'" + idlePng.string() + "' --screenshot 1030:'" +
+                                   openedPng.string() + "' --dump 910:'" + idle.string() +
+                                   "' --dump 1030:'" + opened.string() + "' --dump 1065:'" +
+                                   played.string() + "' --dump 1075:'" + later.string() + "'"));
 
     const json atIdle = e2e::readJson(idle);
     EXPECT_EQ(atIdle["presentScreen"], (json{{"state", "idle"}, {"amount", 0}})) << atIdle;
@@ -151,8 +155,8 @@ TEST(PresentHeadless, TheFirstPresentPaysItsPrizeAndPlaySchedulesTheReminder) {
     ASSERT_TRUE(openedShot.ok()) << openedShot.error();
     EXPECT_GT(count(openedShot, 150, 75, 330, 195, isWhite), 2500) << "the amount's digits";
     EXPECT_GT(count(openedShot, 60, 90, 160, 180, isBlue), 800) << "the big crystal";
-    EXPECT_TRUE(e2e::colourNear(openedShot.rgb(222, 242), 0x3DBB5A, 40))
-        << std::hex << openedShot.rgb(222, 242);
+    // Play's green face, though sparkles may cross it.
+    EXPECT_GT(count(openedShot, 220, 222, 260, 262, isGreen), 500) << "Play";
     EXPECT_LT(count(idleShot, 150, 75, 330, 195, isWhite), 300) << "no digits before";
 }
 
