@@ -14,6 +14,7 @@ std::vector<ArtPicture> makeFieldPictures() {
     addSettingsPictures(out);
     addBannerPictures(out);
     addParticlePictures(out);
+    addPresentParticlePictures(out);
     return out;
 }
 

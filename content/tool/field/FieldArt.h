@@ -31,5 +31,7 @@ void addSettingsPictures(std::vector<ArtPicture>& out);
 void addBannerPictures(std::vector<ArtPicture>& out);
 /// Hit effects, flight particles and pet effects.
 void addParticlePictures(std::vector<ArtPicture>& out);
+/// The present screen's confetti and crystal sparkles.
+void addPresentParticlePictures(std::vector<ArtPicture>& out);
 
 } // namespace content
