@@ -2,6 +2,7 @@
 
 #include "BanerDump.h"
 #include "BuildingDump.h"
+#include "LotteryDump.h"
 #include "NetStateDump.h"
 #include "PetStateDump.h"
 #include "SaveStateDump.h"
@@ -208,6 +209,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         NetStateDump::Add(state);
         BanerDump::AddTo(state, nullptr);
         ServicesDump::AddTo(state);
+        LotteryDump::AddTo(state, nullptr);
         SelectionDump::AddTo(state, nullptr);
         SettingsDump::AddTo(state, nullptr);
         return state.dump();
@@ -259,6 +261,7 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["onlineGames"] = Game::GetOnlineGames();
     state["returnToAppLastSend"] = Game::GetReturnToAppLastSend();
     ServicesDump::AddTo(state);
+    LotteryDump::AddTo(state, game);
     SelectionDump::AddTo(state, game);
     SettingsDump::AddTo(state, game);
     return state.dump();

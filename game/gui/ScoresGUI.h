@@ -106,6 +106,8 @@ private:
     /// Rewarded videos are offered by a plain button while no video strip offers them.
     void AddVideoOfferButton();
     void PlaceEvents();
+    /// Names each built strip's button "strip.<kind>" for the state dump.
+    void NameStripButtons();
     void UpdateButtonsRow(double dt);
     void UpdateAllert(double dt);
     void OnPlay();

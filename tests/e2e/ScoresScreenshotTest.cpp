@@ -62,7 +62,9 @@ TEST(ScoresScreenshot, RoundEndsOnTheScoresScreenWithItsButtonRowAtRest) {
 
     const nlohmann::json dump = nlohmann::json::parse(e2e::readText(state), nullptr, false);
     ASSERT_EQ(dump["screens"], nlohmann::json::array({1, 2})) << dump.dump();
-    EXPECT_EQ(dump["strips"], nlohmann::json::array()) << "no strip kind is offered yet";
+    // The 200,000 coins pay a lottery draw, and this seed's offer draws take the strip.
+    EXPECT_EQ(dump["strips"],
+              nlohmann::json::parse(R"([{"kind": "lottery", "text": "WIN A PRIZE!"}])"));
     EXPECT_EQ(dump["oldBestScore"], 0);
     EXPECT_GT(dump["time"].get<double>(), 12.0);
     // The row's buttons by name, at their middles in stage units.

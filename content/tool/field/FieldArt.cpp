@@ -15,6 +15,7 @@ std::vector<ArtPicture> makeFieldPictures() {
     addBannerPictures(out);
     addParticlePictures(out);
     addPresentParticlePictures(out);
+    addLotteryPictures(out);
     return out;
 }
 

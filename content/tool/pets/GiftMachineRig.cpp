@@ -20,7 +20,9 @@ const std::array<Rgb, 6> kPapers = {hex(0x4FA3E8), hex(0x6BCB77), hex(0xFFB347),
 
 // The glass dome's radius and centre, from the machine bone (the middle of its foot).
 constexpr double kDomeR = 128;
-constexpr double kDomeY = -318;
+constexpr double kDomeY = -292;
+// The dome is drawn at full size and shown smaller, so that the cap stays on a 540-high stage.
+constexpr double kDomeScale = 0.82;
 
 void body(const Ink& ink) {
     cairo_t* cr = ink.cr();
@@ -135,7 +137,7 @@ Rig makeGiftMachineRig() {
     // y 350, where the lottery shows the drawn character or pet.
     s.bone("root", "", 0, 0)
         .bone("machine", "root", 480, 440)
-        .bone("dome", "machine", 0, kDomeY)
+        .bone("dome", "machine", 0, kDomeY, 0, kDomeScale)
         .bone("gifts", "dome", 0, 0)
         .bone("cap", "dome", 0, -kDomeR)
         .bone("crank", "machine", 166, -112)

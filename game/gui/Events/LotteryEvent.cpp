@@ -1,0 +1,128 @@
+#include "gui/Events/LotteryEvent.h"
+
+#include "Scaffold_Mobile.h"
+#include "TextLocalized/TextManager.h"
+#include "gameplay/Game.h"
+#include "gameplay/utils/UniformDraws.h"
+#include "gui/Events/StripClips.h"
+#include "gui/LotteryGUI.h"
+#include "gui/ScoresGUI.h"
+#include "gui/ScreenParts.h"
+#include "sounds/SoundManager.h"
+
+#include "platform/display/TouchEvent.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float TEXT_WIDTH = 550;
+constexpr float BUTTON_X = 570;
+constexpr float BUTTON_Y = 7;
+constexpr float BUTTON_SCALE = 0.5f;
+constexpr float ICON_GAP = 6;
+
+platform::TextFieldPtr MakeInfoText(float width, platform::HAlign align) {
+    platform::TextFieldPtr text =
+        ScreenParts::MakeText(width, BaseEvent::BAND_HEIGHT, 38, 0xFFFFFF, align);
+    text->setAutoScale(true);
+    text->setWordWrap(false);
+    return text;
+}
+
+} // namespace
+
+bool LotteryEvent::EnoughMoney() {
+    const Game* game = Game::Self();
+    return game != nullptr && (game->GetTotalCoins() >= LotteryGUI::GetCoinsPrice() ||
+                               game->GetTotalCrystals() >= LotteryGUI::CRYSTALS_PRICE);
+}
+
+bool LotteryEvent::IsPossible() {
+    if (EnoughMoney() && UniformDraws::Next() < 0.6) {
+        return true;
+    }
+    return UniformDraws::Next() < 0.2;
+}
+
+std::string LotteryEvent::GetText() const {
+    return m_infoText ? m_infoText->text() : std::string();
+}
+
+void LotteryEvent::Init() {
+    if (m_inited) {
+        return;
+    }
+    m_inited = true;
+    m_bg->setColor(BAND_COLOR);
+    if (EnoughMoney()) {
+        BuildInvitation();
+    } else {
+        BuildShortfall();
+    }
+}
+
+void LotteryEvent::BuildInvitation() {
+    m_infoText = MakeInfoText(TEXT_WIDTH, platform::HAlign::Right);
+    m_infoText->setText(TextManager::getText("win_prize"));
+    m_sprite->addChild(m_infoText);
+    m_button = StripClips::MakeButton("b_eventLotery_out", "b_eventLotery_down");
+    if (!m_button) {
+        return;
+    }
+    m_button->setScale(BUTTON_SCALE);
+    m_button->setPosition(BUTTON_X, BUTTON_Y);
+    m_buttonListener =
+        m_button->addTouchListener([this](platform::TouchEvent& event) { OnButtonTouch(event); });
+    m_sprite->addChild(m_button);
+}
+
+void LotteryEvent::BuildShortfall() {
+    m_bg->setColor(SHORT_BAND_COLOR);
+    const Game* game = Game::Self();
+    const bool crystals = m_showCrystalCost || UniformDraws::Next() > 0.5;
+    int missing = 0;
+    if (game != nullptr) {
+        missing = crystals ? LotteryGUI::CRYSTALS_PRICE - game->GetTotalCrystals()
+                           : LotteryGUI::GetCoinsPrice() - game->GetTotalCoins();
+    }
+    m_infoText = MakeInfoText(static_cast<float>(Scaffold_Mobile::GetStageWidth()),
+                              platform::HAlign::Center);
+    m_infoText->setText(std::to_string(std::max(missing, 0)) + " " +
+                        TextManager::getText("more_needed"));
+    m_sprite->addChild(m_infoText);
+    m_icon = ScreenParts::MakeImage(crystals ? "crystalIcon0000" : "coinIcon0000", 0.5f);
+    const platform::Rect icon = m_icon->localBounds();
+    m_icon->setPivot(icon.x + icon.w, icon.y + icon.h / 2);
+    const platform::Rect text = m_infoText->textBounds();
+    m_icon->setPosition(m_infoText->x() + text.x - ICON_GAP, BAND_HEIGHT / 2);
+    m_sprite->addChild(m_icon);
+}
+
+void LotteryEvent::OnButtonTouch(platform::TouchEvent& event) {
+    if (event.phase == platform::TouchPhase::Began) {
+        SoundManager::PlayButtonDown();
+        return;
+    }
+    if (event.phase != platform::TouchPhase::Ended) {
+        return;
+    }
+    if (Game* game = Game::Self()) {
+        game->CreateMenu(Game::MENU_LOTTERY);
+        if (ScoresGUI* scores = game->GetScoresGUI()) {
+            scores->Hide();
+        }
+    }
+    SoundManager::PlayButtonUp();
+}
+
+void LotteryEvent::Destroy() {
+    if (m_button) {
+        m_button->removeTouchListener(m_buttonListener);
+        m_button->Destroy();
+    }
+    if (m_icon) {
+        m_icon->removeFromParent(true);
+    }
+    BaseEvent::Destroy();
+}
