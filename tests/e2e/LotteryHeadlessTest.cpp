@@ -18,17 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool near(std::uint32_t got, std::uint32_t want, int tolerance) {
-    for (int shift : {16, 8, 0}) {
-        const int g = static_cast<int>((got >> shift) & 0xFF);
-        const int w = static_cast<int>((want >> shift) & 0xFF);
-        if (std::abs(g - w) > tolerance) {
-            return false;
-        }
-    }
-    return true;
-}
-
 TEST(LotteryHeadless, DrawsWithCrystalsThenCoinsAndShowsTheNewCharacter) {
     const fs::path dir = e2e::scratchFolder("lottery");
     const fs::path data = dir / "data";
@@ -101,17 +90,17 @@ TEST(LotteryHeadless, DrawsWithCrystalsThenCoinsAndShowsTheNewCharacter) {
     ASSERT_TRUE(rest.ok()) << rest.error();
     const auto atRest = [&rest](int x, int y) { return rest.rgb(x / 2, y / 2); };
     // The machine's red body, the orange draw button and the crystal left of "100".
-    EXPECT_TRUE(near(atRest(400, 400), 0xD42A2A, 70)) << std::hex << atRest(400, 400);
-    EXPECT_TRUE(near(atRest(400, 492), 0xF39A2B, 70)) << std::hex << atRest(400, 492);
-    EXPECT_TRUE(near(atRest(460, 470), 0x3FA9F5, 90)) << std::hex << atRest(460, 470);
+    EXPECT_TRUE(e2e::colourNear(atRest(400, 400), 0xD42A2A, 70)) << std::hex << atRest(400, 400);
+    EXPECT_TRUE(e2e::colourNear(atRest(400, 492), 0xF39A2B, 70)) << std::hex << atRest(400, 492);
+    EXPECT_TRUE(e2e::colourNear(atRest(460, 470), 0x3FA9F5, 90)) << std::hex << atRest(460, 470);
 
     const e2e::Screenshot shot(won);
     ASSERT_TRUE(shot.ok()) << shot.error();
     const auto at = [&shot](int x, int y) { return shot.rgb(x / 2, y / 2); };
     // Once the confetti has fallen: the gold band across the top and the name's dark plate
     // under the item.
-    EXPECT_TRUE(near(at(40, 100), 0xFFCC00, 45)) << std::hex << at(40, 100);
-    EXPECT_TRUE(near(at(340, 390), 0x3A1F6B, 45)) << std::hex << at(340, 390);
+    EXPECT_TRUE(e2e::colourNear(at(40, 100), 0xFFCC00, 45)) << std::hex << at(40, 100);
+    EXPECT_TRUE(e2e::colourNear(at(340, 390), 0x3A1F6B, 45)) << std::hex << at(340, 390);
 }
 
 } // namespace

@@ -19,19 +19,11 @@ protected:
     /// A scores screen with the one strip, built and grown, drawing from `draws`.
     std::shared_ptr<LotteryEvent> ShowStrip(bool showCrystalCost = false,
                                             std::initializer_list<double> draws = {}) {
-        game().End();
-        m_host->Frame();
+        ScoresGUI& scores = EndOntoScores();
         // The strip's own draws, queued after the scores screen has drawn its offers.
         UniformDraws::Clear();
         UniformDraws::Queue(draws);
-        ScoresGUI& scores = *game().GetScoresGUI();
-        while (!scores.GetEvents().empty()) {
-            scores.DestroyEvent(scores.GetEvents().front()->GetKind());
-        }
-        auto strip = std::make_shared<LotteryEvent>(showCrystalCost);
-        scores.AddEvent(strip);
-        m_host->Frames(40);
-        return strip;
+        return ShowOn(scores, std::make_shared<LotteryEvent>(showCrystalCost));
     }
 };
 

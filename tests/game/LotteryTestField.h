@@ -4,11 +4,9 @@
 // lottery screen opened over the scores screen as the lottery strip's button opens it. Draws
 // are scripted through `UniformDraws`; taps go through the stage as the runtime delivers them.
 
-#include "ScaffoldTestSupport.h"
+#include "StripTestField.h"
 
 #include "gameplay/Game.h"
-#include "gameplay/GameCamera.h"
-#include "gameplay/Particle.h"
 #include "gameplay/utils/UniformDraws.h"
 #include "gui/LotteryGUI.h"
 #include "gui/MultiplayerGUI.h"
@@ -19,10 +17,10 @@
 
 #include <initializer_list>
 
-class LotteryTestField : public ScaffoldTest {
+class LotteryTestField : public StripTestField {
 protected:
     void SetUp() override {
-        ScaffoldTest::SetUp();
+        StripTestField::SetUp();
         LotteryGUI::ResetCoinsLotteryLevel();
         UniformDraws::Clear();
         MultiplayerGUI::ExitOnlineGame();
@@ -36,7 +34,7 @@ protected:
         LotteryGUI::SetMachineFactory(nullptr);
         LotteryGUI::ResetCoinsLotteryLevel();
         MultiplayerGUI::ExitOnlineGame();
-        ScaffoldTest::TearDown();
+        StripTestField::TearDown();
     }
 
     Game& game() { return *Game::Self(); }
@@ -58,16 +56,6 @@ protected:
     }
     LotteryGUI* Screen() { return game().GetLoteryGUI(); }
 
-    void Touch(platform::TouchPhase phase, float x, float y) {
-        m_host->stage().queueStageTouch(phase, x, y, 0);
-        m_host->Frame();
-    }
-    /// Taps the middle of a display object.
-    void TapOn(const platform::DisplayObject& object) {
-        const platform::Rect box = object.bounds(nullptr);
-        Touch(platform::TouchPhase::Began, box.x + box.w / 2, box.y + box.h / 2);
-        Touch(platform::TouchPhase::Ended, box.x + box.w / 2, box.y + box.h / 2);
-    }
     /// Taps the draw button with the draws `numbers` queued (the pet test, then the id), and
     /// runs frames until the machine has paid or refused; false if it never does.
     bool Draw(std::initializer_list<double> numbers = {0.5, 0.5}) {
@@ -79,18 +67,6 @@ protected:
     /// The draw of id `id` among `total` skins: the number that gives it.
     static double IdDraw(int id, int total) { return (id - 2 + 0.5) / (total - 2); }
 
-    /// The live particles on the screen layer.
-    int ScreenParticles() {
-        int count = 0;
-        for (const auto& object : game().GetObjects()) {
-            const auto* particle = dynamic_cast<const Particle*>(object.get());
-            count += particle != nullptr && !particle->IsDead() && particle->GetPart() &&
-                             particle->GetPart()->parent() == GameCamera::GUISprite().get()
-                         ? 1
-                         : 0;
-        }
-        return count;
-    }
     bool Played(const std::string& sound) const {
         for (const std::string& name : m_sounds.playedNames()) {
             if (name == sound) {

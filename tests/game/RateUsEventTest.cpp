@@ -1,6 +1,6 @@
 // The rating strip: its offer rule on the round just ended, and what its button does.
 
-#include "ScaffoldTestSupport.h"
+#include "StripTestField.h"
 
 #include "gameplay/Game.h"
 #include "gameplay/utils/UniformDraws.h"
@@ -45,12 +45,12 @@ TEST(RateUsRule, TheRoundsScoreTheBestsAndOneDrawDecide) {
     }
 }
 
-class RateUsStrip : public ScaffoldTest {
+class RateUsStrip : public StripTestField {
 protected:
     void TearDown() override {
         UniformDraws::Clear();
         MultiplayerGUI::ExitOnlineGame();
-        ScaffoldTest::TearDown();
+        StripTestField::TearDown();
     }
     /// A round of `hits` ended onto its scores screen, which then holds one rating strip.
     std::shared_ptr<RateUsEvent> EndRound(int hits) {
@@ -61,23 +61,7 @@ protected:
         for (int i = 0; i < hits; ++i) {
             game.IncScore();
         }
-        game.End();
-        m_host->Frame();
-        ScoresGUI& scores = *game.GetScoresGUI();
-        while (!scores.GetEvents().empty()) {
-            scores.DestroyEvent(scores.GetEvents().front()->GetKind());
-        }
-        auto strip = std::make_shared<RateUsEvent>();
-        scores.AddEvent(strip);
-        m_host->Frames(40);
-        return strip;
-    }
-    void TapOn(const platform::DisplayObject& object) {
-        const platform::Rect box = object.bounds(nullptr);
-        for (const auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
-            m_host->stage().queueStageTouch(phase, box.x + box.w / 2, box.y + box.h / 2, 0);
-            m_host->Frame();
-        }
+        return ShowOn(EndOntoScores(), std::make_shared<RateUsEvent>());
     }
 };
 

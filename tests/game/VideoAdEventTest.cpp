@@ -1,12 +1,10 @@
 // The rewarded-video strip inside the whole application: when it is offered, what building and
 // tapping it send, and how it pays.
 
-#include "ScaffoldTestSupport.h"
+#include "StripTestField.h"
 
 #include "GameStateDump.h"
 #include "gameplay/Game.h"
-#include "gameplay/GameCamera.h"
-#include "gameplay/Particle.h"
 #include "gui/Events/VideoAdEvent.h"
 #include "gui/ScoresGUI.h"
 
@@ -33,10 +31,10 @@ public:
     bool m_fails = false;
 };
 
-class VideoStrip : public ScaffoldTest {
+class VideoStrip : public StripTestField {
 protected:
     void SetUp() override {
-        ScaffoldTest::SetUp();
+        StripTestField::SetUp();
         auto video = std::make_unique<CountingVideo>();
         m_video = video.get();
         m_services.set.video = std::move(video);
@@ -48,40 +46,12 @@ protected:
     }
     void TearDown() override {
         VideoAdEvent::ResetShownLastTime();
-        ScaffoldTest::TearDown();
+        StripTestField::TearDown();
     }
 
     /// A scores screen holding one video strip, built and grown.
     std::shared_ptr<VideoAdEvent> ShowStrip() {
-        Game& game = *Game::Self();
-        game.End();
-        m_host->Frame();
-        ScoresGUI& scores = *game.GetScoresGUI();
-        while (!scores.GetEvents().empty()) {
-            scores.DestroyEvent(scores.GetEvents().front()->GetKind());
-        }
-        auto strip = std::make_shared<VideoAdEvent>();
-        scores.AddEvent(strip);
-        m_host->Frames(40);
-        return strip;
-    }
-    void TapOn(const platform::DisplayObject& object) {
-        const platform::Rect box = object.bounds(nullptr);
-        for (const auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
-            m_host->stage().queueStageTouch(phase, box.x + box.w / 2, box.y + box.h / 2, 0);
-            m_host->Frame();
-        }
-    }
-    int ScreenParticles() const {
-        int count = 0;
-        for (const auto& object : Game::Self()->GetObjects()) {
-            const auto* particle = dynamic_cast<const Particle*>(object.get());
-            count += particle != nullptr && !particle->IsDead() &&
-                             particle->GetPart()->parent() == GameCamera::GUISprite().get()
-                         ? 1
-                         : 0;
-        }
-        return count;
+        return ShowOn(EndOntoScores(), std::make_shared<VideoAdEvent>());
     }
 
     CountingVideo* m_video = nullptr;

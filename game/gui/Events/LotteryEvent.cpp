@@ -4,10 +4,9 @@
 #include "TextLocalized/TextManager.h"
 #include "gameplay/Game.h"
 #include "gameplay/utils/UniformDraws.h"
-#include "gui/Events/StripClips.h"
+#include "gui/Events/StripParts.h"
 #include "gui/LotteryGUI.h"
 #include "gui/ScoresGUI.h"
-#include "gui/ScreenParts.h"
 #include "sounds/SoundManager.h"
 
 #include "platform/display/TouchEvent.h"
@@ -21,14 +20,6 @@ constexpr float BUTTON_X = 570;
 constexpr float BUTTON_Y = 7;
 constexpr float BUTTON_SCALE = 0.5f;
 constexpr float ICON_GAP = 6;
-
-platform::TextFieldPtr MakeInfoText(float width, platform::HAlign align) {
-    platform::TextFieldPtr text =
-        ScreenParts::MakeText(width, BaseEvent::BAND_HEIGHT, 38, 0xFFFFFF, align);
-    text->setAutoScale(true);
-    text->setWordWrap(false);
-    return text;
-}
 
 } // namespace
 
@@ -63,10 +54,10 @@ void LotteryEvent::Init() {
 }
 
 void LotteryEvent::BuildInvitation() {
-    m_infoText = MakeInfoText(TEXT_WIDTH, platform::HAlign::Right);
+    m_infoText = StripParts::MakeInfoText(TEXT_WIDTH, platform::HAlign::Right);
     m_infoText->setText(TextManager::getText("win_prize"));
     m_sprite->addChild(m_infoText);
-    m_button = StripClips::MakeButton("b_eventLotery_out", "b_eventLotery_down");
+    m_button = StripParts::MakeButton("b_eventLotery_out", "b_eventLotery_down");
     if (!m_button) {
         return;
     }
@@ -86,16 +77,13 @@ void LotteryEvent::BuildShortfall() {
         missing = crystals ? LotteryGUI::CRYSTALS_PRICE - game->GetTotalCrystals()
                            : LotteryGUI::GetCoinsPrice() - game->GetTotalCoins();
     }
-    m_infoText = MakeInfoText(static_cast<float>(Scaffold_Mobile::GetStageWidth()),
-                              platform::HAlign::Center);
+    m_infoText = StripParts::MakeInfoText(static_cast<float>(Scaffold_Mobile::GetStageWidth()),
+                                          platform::HAlign::Center);
     m_infoText->setText(std::to_string(std::max(missing, 0)) + " " +
                         TextManager::getText("more_needed"));
     m_sprite->addChild(m_infoText);
-    m_icon = ScreenParts::MakeImage(crystals ? "crystalIcon0000" : "coinIcon0000", 0.5f);
-    const platform::Rect icon = m_icon->localBounds();
-    m_icon->setPivot(icon.x + icon.w, icon.y + icon.h / 2);
-    const platform::Rect text = m_infoText->textBounds();
-    m_icon->setPosition(m_infoText->x() + text.x - ICON_GAP, BAND_HEIGHT / 2);
+    m_icon = StripParts::MakeIconLeftOf(crystals ? "crystalIcon0000" : "coinIcon0000", *m_infoText,
+                                        ICON_GAP);
     m_sprite->addChild(m_icon);
 }
 
@@ -117,10 +105,7 @@ void LotteryEvent::OnButtonTouch(platform::TouchEvent& event) {
 }
 
 void LotteryEvent::Destroy() {
-    if (m_button) {
-        m_button->removeTouchListener(m_buttonListener);
-        m_button->Destroy();
-    }
+    StripParts::ReleaseButton(m_button, m_buttonListener);
     if (m_icon) {
         m_icon->removeFromParent(true);
     }

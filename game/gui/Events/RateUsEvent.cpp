@@ -3,6 +3,7 @@
 #include "Scaffold_Mobile.h"
 #include "gameplay/Game.h"
 #include "gameplay/utils/UniformDraws.h"
+#include "gui/Events/StripParts.h"
 #include "gui/MultiplayerGUI.h"
 #include "gui/ScreenParts.h"
 
@@ -59,10 +60,7 @@ void RateUsEvent::Init() {
     }
     m_inited = true;
     m_bg->setColor(BAND_COLOR);
-    m_infoText =
-        ScreenParts::MakeText(TEXT_WIDTH, BAND_HEIGHT, 38, 0xFFFFFF, platform::HAlign::Right);
-    m_infoText->setAutoScale(true);
-    m_infoText->setWordWrap(false);
+    m_infoText = StripParts::MakeInfoText(TEXT_WIDTH, platform::HAlign::Right);
     m_infoText->setText("RATE US!");
     m_sprite->addChild(m_infoText);
     m_button = ScreenParts::MakeButton("b_eventLike0000", "", 1);

@@ -3,10 +3,9 @@
 #include "Scaffold_Mobile.h"
 #include "TextLocalized/TextManager.h"
 #include "gameplay/Game.h"
-#include "gui/Events/StripClips.h"
+#include "gui/Events/StripParts.h"
 #include "gui/LotteryGUI.h"
 #include "gui/PresentGUI.h"
-#include "gui/ScreenParts.h"
 #include "sounds/SoundManager.h"
 
 #include "platform/display/TouchEvent.h"
@@ -62,13 +61,10 @@ void VideoAdEvent::Init() {
     }
     m_inited = true;
     m_bg->setColor(BAND_COLOR);
-    m_infoText =
-        ScreenParts::MakeText(TEXT_WIDTH, BAND_HEIGHT, 38, 0xFFFFFF, platform::HAlign::Right);
-    m_infoText->setAutoScale(true);
-    m_infoText->setWordWrap(false);
+    m_infoText = StripParts::MakeInfoText(TEXT_WIDTH, platform::HAlign::Right);
     m_infoText->setText(TextManager::getText("earn_crystals"));
     m_sprite->addChild(m_infoText);
-    m_button = StripClips::MakeButton("b_eventAd_out", "b_eventAd_out");
+    m_button = StripParts::MakeButton("b_eventAd_out", "b_eventAd_out");
     if (m_button) {
         m_button->setScale(BUTTON_SCALE);
         m_button->setPosition(BUTTON_X, BUTTON_Y);
@@ -97,15 +93,11 @@ void VideoAdEvent::GiveCrystals() {
         game->IncCrystals(crystals);
     }
     m_infoText->setText(std::to_string(crystals) + " " + TextManager::getText("earned"));
-    if (!m_icon) {
-        m_icon = ScreenParts::MakeImage("crystalIcon0000", 0.5f);
-        const platform::Rect icon = m_icon->localBounds();
-        m_icon->setPivot(icon.x + icon.w, icon.y + icon.h / 2);
-        m_sprite->addChild(m_icon);
+    if (m_icon) {
+        m_icon->removeFromParent(true);
     }
-    const platform::Rect text = m_infoText->textBounds();
-    m_icon->setPosition(m_infoText->x() - ICON_GAP + text.x,
-                        m_infoText->y() + m_infoText->boxHeight() / 2);
+    m_icon = StripParts::MakeIconLeftOf("crystalIcon0000", *m_infoText, ICON_GAP);
+    m_sprite->addChild(m_icon);
     if (m_button) {
         m_button->setVisible(false);
     }
@@ -114,10 +106,7 @@ void VideoAdEvent::GiveCrystals() {
 }
 
 void VideoAdEvent::Destroy() {
-    if (m_button) {
-        m_button->removeTouchListener(m_buttonListener);
-        m_button->Destroy();
-    }
+    StripParts::ReleaseButton(m_button, m_buttonListener);
     if (m_icon) {
         m_icon->removeFromParent(true);
     }
