@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr float TEXT_WIDTH = 550;
-constexpr float BUTTON_X = 570;
-constexpr float BUTTON_Y = 7;
 constexpr float BUTTON_SCALE = 0.5f;
 constexpr float ICON_GAP = 6;
 
@@ -54,7 +51,7 @@ void LotteryEvent::Init() {
 }
 
 void LotteryEvent::BuildInvitation() {
-    m_infoText = StripParts::MakeInfoText(TEXT_WIDTH, platform::HAlign::Right);
+    m_infoText = StripParts::MakeInfoText(StripParts::TEXT_WIDTH, platform::HAlign::Right);
     m_infoText->setText(TextManager::getText("win_prize"));
     m_sprite->addChild(m_infoText);
     m_button = StripParts::MakeButton("b_eventLotery_out", "b_eventLotery_down");
@@ -62,7 +59,7 @@ void LotteryEvent::BuildInvitation() {
         return;
     }
     m_button->setScale(BUTTON_SCALE);
-    m_button->setPosition(BUTTON_X, BUTTON_Y);
+    m_button->setPosition(StripParts::BUTTON_X, StripParts::BUTTON_Y);
     m_buttonListener =
         m_button->addTouchListener([this](platform::TouchEvent& event) { OnButtonTouch(event); });
     m_sprite->addChild(m_button);

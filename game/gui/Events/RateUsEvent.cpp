@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr float TEXT_WIDTH = 550;
-constexpr float BUTTON_X = 570;
-constexpr float BUTTON_Y = 7;
 constexpr int MIN_SCORE = 10;
 constexpr double CHANCE = 0.15;
 constexpr double NEAR_BEST = 0.75;
@@ -60,11 +57,11 @@ void RateUsEvent::Init() {
     }
     m_inited = true;
     m_bg->setColor(BAND_COLOR);
-    m_infoText = StripParts::MakeInfoText(TEXT_WIDTH, platform::HAlign::Right);
+    m_infoText = StripParts::MakeInfoText(StripParts::TEXT_WIDTH, platform::HAlign::Right);
     m_infoText->setText("RATE US!");
     m_sprite->addChild(m_infoText);
     m_button = ScreenParts::MakeButton("b_eventLike0000", "", 1);
-    m_button->setPosition(BUTTON_X, BUTTON_Y);
+    m_button->setPosition(StripParts::BUTTON_X, StripParts::BUTTON_Y);
     // Silent: the store's page takes over.
     m_button->setOnEnded([this](platform::TouchEvent&) { OpenRateAppWindow(); });
     m_sprite->addChild(m_button);

@@ -14,6 +14,12 @@
 /// beside a text.
 namespace StripParts {
 
+/// The text's box at the strip's left, which ends just left of the button.
+constexpr float TEXT_WIDTH = 550;
+/// Where a strip's button stands on the band.
+constexpr float BUTTON_X = 570;
+constexpr float BUTTON_Y = 7;
+
 /// A strip's text: a box `width` wide and as high as the band, the game's font at 38, white,
 /// bold, one line, shrunk to fit.
 platform::TextFieldPtr MakeInfoText(float width, platform::HAlign align);

@@ -19,9 +19,6 @@ double VideoAdEvent::m_shownLastTime = 0;
 
 namespace {
 
-constexpr float TEXT_WIDTH = 550;
-constexpr float BUTTON_X = 570;
-constexpr float BUTTON_Y = 7;
 constexpr float BUTTON_SCALE = 0.5f;
 constexpr float ICON_GAP = 4;
 /// The reward: a fifth of a lottery draw's crystal price.
@@ -61,13 +58,13 @@ void VideoAdEvent::Init() {
     }
     m_inited = true;
     m_bg->setColor(BAND_COLOR);
-    m_infoText = StripParts::MakeInfoText(TEXT_WIDTH, platform::HAlign::Right);
+    m_infoText = StripParts::MakeInfoText(StripParts::TEXT_WIDTH, platform::HAlign::Right);
     m_infoText->setText(TextManager::getText("earn_crystals"));
     m_sprite->addChild(m_infoText);
     m_button = StripParts::MakeButton("b_eventAd_out", "b_eventAd_out");
     if (m_button) {
         m_button->setScale(BUTTON_SCALE);
-        m_button->setPosition(BUTTON_X, BUTTON_Y);
+        m_button->setPosition(StripParts::BUTTON_X, StripParts::BUTTON_Y);
         m_buttonListener = m_button->addTouchListener(
             [this](platform::TouchEvent& event) { OnButtonTouch(event); });
         m_sprite->addChild(m_button);
