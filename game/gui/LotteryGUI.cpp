@@ -106,6 +106,19 @@ LotteryGUI::LotteryGUI() {
     PlaceDrawButtonAlone();
 }
 
+LotteryGUI::~LotteryGUI() {
+    RemoveDrawn();
+    RemoveMachine();
+}
+
+void LotteryGUI::RemoveMachine() {
+    if (m_machineArm) {
+        platform::SkeletonClock::shared().remove(*m_machineArm);
+        m_machineArm->dispose();
+        m_machineArm.reset();
+    }
+}
+
 void LotteryGUI::BuildControls() {
     platform::Container& screen = GetContainer();
     m_winBg = std::make_shared<platform::Quad>(StageWidth(), BAND_HEIGHT, NEW_COLOR);
@@ -511,11 +524,7 @@ void LotteryGUI::Destroy() {
         }
     }
     RemoveDrawn();
-    if (m_machineArm) {
-        platform::SkeletonClock::shared().remove(*m_machineArm);
-        m_machineArm->dispose();
-        m_machineArm.reset();
-    }
+    RemoveMachine();
     for (const platform::ButtonPtr& button : {m_coinsButton, m_backButton, m_playB, m_share}) {
         button->setOnBegan(nullptr);
         button->setOnEnded(nullptr);

@@ -40,6 +40,9 @@ public:
     /// Covers the stage, lends itself the HUD's crystal counter and shows the machine at rest
     /// with the price of the next draw.
     LotteryGUI();
+    /// A screen dropped without `Destroy` (the hub going away) still takes its skeletons off the
+    /// shared clock, so that no frame event reaches it afterwards.
+    ~LotteryGUI() override;
 
     /// The coin price of a draw at the current level.
     static int GetCoinsPrice();
@@ -100,6 +103,7 @@ private:
     /// Pays the started draw and draws, once per draw; a short balance pays nothing.
     void Pay();
     void RemoveDrawn();
+    void RemoveMachine();
     void ShowPetRays();
     void PlaceResultRow();
     void PlaceDrawButtonAlone();

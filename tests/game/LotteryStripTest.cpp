@@ -6,6 +6,7 @@
 #include "GameStateDump.h"
 #include "gui/Events/LotteryEvent.h"
 
+#include "platform/skeleton/SkeletonClock.h"
 #include "platform/skeleton/SkeletonFactory.h"
 
 #include <nlohmann/json.hpp>
@@ -137,4 +138,17 @@ TEST_F(LotteryStrip, AMachineWithoutItsAnimationPaysAtOnce) {
     EXPECT_EQ(lottery.GetState(), LotteryGUI::State::Result);
     m_host->Frames(60);
     EXPECT_EQ(game().GetTotalCrystals(), 200);
+}
+
+TEST_F(LotteryStrip, AScreenDroppedWithTheGameLeavesNothingOnTheSkeletonClock) {
+    const auto machine = Machine(true);
+    LotteryGUI::SetMachineFactory(machine.get());
+    Open(300, 0);
+    ASSERT_TRUE(Draw());
+    const platform::ArmaturePtr gift = Screen()->GetMachine();
+    const platform::ArmaturePtr item = Screen()->GetDrawnArmature();
+    ASSERT_NE(item, nullptr);
+    m_app.reset(); // the hub goes with the lottery still open
+    EXPECT_FALSE(platform::SkeletonClock::shared().contains(*gift));
+    EXPECT_FALSE(platform::SkeletonClock::shared().contains(*item));
 }
