@@ -15,7 +15,6 @@
 #include "gui/MultiplayerGUI.h"
 #include "gui/ScreenParts.h"
 #include "gui/SharePicture.h"
-#include "gui/VideoOfferButton.h"
 #include "sounds/SoundManager.h"
 
 #include <memory>
@@ -107,7 +106,6 @@ void ScoresGUI::ShowNow() {
     Game* game = Game::Self();
     if (game != nullptr && !game->GetInTutorial()) {
         ChooseOffers();
-        AddVideoOfferButton();
     } else {
         m_playB->setX(static_cast<float>(Scaffold_Mobile::GetStageWidth()) / 2 -
                       m_playB->width() / 2);
@@ -226,16 +224,6 @@ void ScoresGUI::ChooseOffers() {
             AddEvent(kinds.Make(kind, false));
         }
     }
-}
-
-void ScoresGUI::AddVideoOfferButton() {
-    if (!Scaffold_Mobile::RewardedVideoSupported() || GetVideoAdEvent() != nullptr) {
-        return;
-    }
-    m_videoOffer = std::make_shared<VideoOfferButton>();
-    // It rises with the row.
-    m_buttonsSprite->addChild(m_videoOffer);
-    NameButton("scores.video", m_videoOffer);
 }
 
 void ScoresGUI::AddEvent(BaseEventPtr strip) {

@@ -23,19 +23,16 @@ TEST(LotteryHeadless, DrawsWithCrystalsThenCoinsAndShowsTheNewCharacter) {
     const fs::path data = dir / "data";
     fs::remove_all(data);
     ASSERT_EQ(e2e::startPastTheFirstHit(data), "");
-    // One draw's worth of crystals in the save; the debug key adds 200,000 coins to the round.
+    // One draw's worth of crystals, and coins for more, in the save.
+    ASSERT_EQ(e2e::setSavedValue(data, "m_totalCrystals", 100), "");
+    ASSERT_EQ(e2e::setSavedValue(data, "m_totalCoins", 200000), "");
     const fs::path saveFile = data / "Fletchwyn_1.02.json";
-    nlohmann::json save = e2e::readJson(saveFile);
-    ASSERT_TRUE(save["values"].contains("m_totalCrystals")) << save;
-    save["values"]["m_totalCrystals"]["value"] = 100;
-    std::ofstream(saveFile) << save.dump();
 
     constexpr const char* kRunFlags = "--headless --fixed-dt --seed 5 --size 480x270";
     e2e::ScriptedTaps taps(dir, kRunFlags, data);
-    taps.Line("# the how-to-play screen once; coins; one shot straight up ends the round");
+    taps.Line("# the how-to-play screen once; one shot straight up ends the round");
     taps.Tap(200, "700 200");
     ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-    taps.Line("260 key G");
     taps.Tap(300, "700 200", 70);
     ASSERT_TRUE(taps.TapButton(560, "strip.lottery"));
     ASSERT_TRUE(taps.TapButton(610, "lottery.draw"));

@@ -136,3 +136,20 @@ TEST_F(VideoStrip, GiveCrystalsPaysTwentyNamesThemAndHidesTheButton) {
     EXPECT_EQ(game.GetTotalCrystals(), crystals + 40);
     unbuilt.Destroy();
 }
+
+TEST_F(VideoStrip, AVideoWatchedToItsEndPaysThroughTheStripOnceAndIsSaved) {
+    Game& game = *Game::Self();
+    const auto strip = ShowStrip();
+    const int crystals = game.GetTotalCrystals();
+    TapOn(*strip->GetButton());
+    ASSERT_TRUE(m_video->isShowing());
+    m_video->endVideo(true);
+    m_host->Frames(2);
+    EXPECT_EQ(game.GetTotalCrystals(), crystals + 20);
+    EXPECT_EQ(strip->GetText(), "20 EARNED");
+    EXPECT_FALSE(strip->GetButton()->visible());
+    EXPECT_EQ(m_storage->open("Fletchwyn_1.02")->getInt("m_totalCrystals"), crystals + 20);
+    m_video->raise(platform::VideoEvent::Kind::Completed); // a second report of the same video
+    m_host->Frames(2);
+    EXPECT_EQ(game.GetTotalCrystals(), crystals + 20);
+}

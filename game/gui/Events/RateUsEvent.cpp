@@ -7,9 +7,6 @@
 #include "gui/MultiplayerGUI.h"
 #include "gui/ScreenParts.h"
 
-#include "platform/services/RatingPrompt.h"
-#include "platform/services/ServiceSet.h"
-
 namespace {
 
 constexpr int MIN_SCORE = 10;
@@ -74,10 +71,8 @@ void RateUsEvent::OpenRateAppWindow() {
     if (m_infoText) {
         m_infoText->setText("THANKS!");
     }
-    if (const AppEnvironment* env = Scaffold_Mobile::Environment();
-        env != nullptr && env->services.rating && !env->services.rating->openRatingPage()) {
-        Scaffold_Mobile::LogS("rating: no rating prompt to open");
-    }
+    // Nothing opens where start-up made no rating prompt.
+    Scaffold_Mobile::OpenRatingPage();
 }
 
 void RateUsEvent::Destroy() {

@@ -4,7 +4,6 @@
 #include "TextLocalized/TextManager.h"
 #include "gameplay/Game.h"
 #include "gui/Events/StripParts.h"
-#include "gui/LotteryGUI.h"
 #include "gui/PresentGUI.h"
 #include "sounds/SoundManager.h"
 
@@ -21,8 +20,6 @@ namespace {
 
 constexpr float BUTTON_SCALE = 0.5f;
 constexpr float ICON_GAP = 4;
-/// The reward: a fifth of a lottery draw's crystal price.
-constexpr double REWARD_SHARE = 0.2;
 
 void Track(const char* action) {
     if (platform::Analytics* tracker = Scaffold_Mobile::Tracker()) {
@@ -85,7 +82,7 @@ void VideoAdEvent::OnButtonTouch(platform::TouchEvent& event) {
 
 void VideoAdEvent::GiveCrystals() {
     Init();
-    const int crystals = static_cast<int>(LotteryGUI::CRYSTALS_PRICE * REWARD_SHARE);
+    const int crystals = REWARD_CRYSTALS;
     if (Game* game = Game::Self()) {
         game->IncCrystals(crystals);
     }

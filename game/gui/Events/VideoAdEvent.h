@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/Events/AdRewardStrip.h"
 #include "gui/Events/BaseEvent.h"
 #include "gui/Events/EventButton.h"
 
@@ -13,7 +14,7 @@
 /// pays 20 crystals through `GiveCrystals`, which the strip then names in place of the button.
 /// A strip is offered only once 100 s of application time have passed since the last video
 /// strip was built or tapped, and only while a video is ready.
-class VideoAdEvent : public BaseEvent {
+class VideoAdEvent : public BaseEvent, public AdRewardStrip {
 public:
     /// Seconds of application time between video strips.
     static constexpr double AD_DELTA_TIME = 100;
@@ -33,8 +34,9 @@ public:
     std::string GetText() const override;
     void Init() override;
     /// Pays the reward: crystals at once, the amount named with an icon, the button gone, a
-    /// sound and sparkles. A strip not built yet is built first.
-    void GiveCrystals();
+    /// sound and sparkles. A strip not built yet is built first. The application object calls
+    /// it once per video watched to its end, and writes and uploads the save afterwards.
+    void GiveCrystals() override;
     void Destroy() override;
 
     const EventButtonPtr& GetButton() const { return m_button; }
