@@ -48,13 +48,10 @@ TEST(LotteryHeadless, DrawsWithCrystalsThenCoinsAndShowsTheNewCharacter) {
     const fs::path won = dir / "won.png";
     const fs::path first = dir / "first.json";
     const fs::path last = dir / "last.json";
-    const e2e::RunResult run = e2e::runProgram(
-        std::string(kRunFlags) + " --frames 1190 --data-dir '" + data.string() + "' --input '" +
-            script.string() + "' --screenshot 600:'" + idle.string() + "' --screenshot 980:'" +
-            won.string() + "' --dump 980:'" + first.string() + "' --dump 1180:'" + last.string() +
-            "'",
-        "/dev/null", dir / "stderr.txt");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(e2e::RunScript(kRunFlags, data, script, 1190,
+                               "--screenshot 600:'" + idle.string() + "' --screenshot 980:'" +
+                                   won.string() + "' --dump 980:'" + first.string() +
+                                   "' --dump 1180:'" + last.string() + "'"));
 
     const nlohmann::json a = e2e::readJson(first);
     ASSERT_TRUE(a["lottery"].is_object()) << a;
