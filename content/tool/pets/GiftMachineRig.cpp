@@ -41,8 +41,14 @@ void body(const Ink& ink) {
     ink.paint(darker(kBody, 0.3), kLine);
     ink.roundRect(-78, -178, 156, 98, 22);
     ink.paint(kGold, kLine);
+    // The hatch is tinted glass: what stands behind the machine (a new pet's rays) glows through.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     ink.roundRect(-66, -168, 132, 82, 16);
-    ink.paint(kHatch, kLine * 0.6);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    ink.roundRect(-66, -168, 132, 82, 16);
+    ink.paint(withAlpha(kHatch, 0.6), kLine * 0.6);
     ink.roundRect(-60, -100, 120, 10, 4);
     ink.flat(darker(kHatch, 0.3));
     // A star on the front and the coin slot.
