@@ -33,16 +33,6 @@ protected:
         return strip;
     }
 
-    void Touch(platform::TouchPhase phase, float x, float y) {
-        m_host->stage().queueStageTouch(phase, x, y, 0);
-        m_host->Frame();
-    }
-    /// Taps the middle of a display object, a frame for each phase.
-    void TapOn(const platform::DisplayObject& object) {
-        const platform::Rect box = object.bounds(nullptr);
-        Touch(platform::TouchPhase::Began, box.x + box.w / 2, box.y + box.h / 2);
-        Touch(platform::TouchPhase::Ended, box.x + box.w / 2, box.y + box.h / 2);
-    }
     /// The live particles on the screen layer.
     static int ScreenParticles() {
         int count = 0;
