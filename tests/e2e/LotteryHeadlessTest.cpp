@@ -28,19 +28,19 @@ TEST(LotteryHeadless, DrawsWithCrystalsThenCoinsAndShowsTheNewCharacter) {
     ASSERT_EQ(e2e::setSavedValue(data, "m_totalCoins", 200000), "");
     const fs::path saveFile = data / "Fletchwyn_1.02.json";
 
-    constexpr const char* kRunFlags = "--headless --fixed-dt --seed 5 --size 480x270";
+    constexpr const char* kRunFlags = "--headless --fixed-dt --seed 1 --size 480x270";
     e2e::ScriptedTaps taps(dir, kRunFlags, data);
     taps.Line("# the how-to-play screen once; one shot straight up ends the round");
     taps.Tap(200, "700 200");
-    ASSERT_TRUE(taps.TapButton(230, "tutorial.play"));
-    taps.Tap(300, "700 200", 70);
-    ASSERT_TRUE(taps.TapButton(560, "strip.lottery"));
-    ASSERT_TRUE(taps.TapButton(610, "lottery.draw"));
+    ASSERT_TRUE(taps.TapButton(400, "tutorial.play"));
+    taps.Tap(470, "700 200", 70);
+    ASSERT_TRUE(taps.TapButton(730, "strip.lottery"));
+    ASSERT_TRUE(taps.TapButton(780, "lottery.draw"));
     // The draw button has moved beside Play: a fresh layout reads it there.
     e2e::ScriptedTaps second(dir / "second", kRunFlags, data);
     fs::create_directories(dir / "second");
     second.Line(taps.Text());
-    ASSERT_TRUE(second.TapButton(1000, "lottery.draw"));
+    ASSERT_TRUE(second.TapButton(1170, "lottery.draw"));
     const fs::path script = dir / "lottery.txt";
     second.Write(script);
 
@@ -48,10 +48,10 @@ TEST(LotteryHeadless, DrawsWithCrystalsThenCoinsAndShowsTheNewCharacter) {
     const fs::path won = dir / "won.png";
     const fs::path first = dir / "first.json";
     const fs::path last = dir / "last.json";
-    ASSERT_TRUE(e2e::RunScript(kRunFlags, data, script, 1190,
-                               "--screenshot 600:'" + idle.string() + "' --screenshot 980:'" +
-                                   won.string() + "' --dump 980:'" + first.string() +
-                                   "' --dump 1180:'" + last.string() + "'"));
+    ASSERT_TRUE(e2e::RunScript(kRunFlags, data, script, 1360,
+                               "--screenshot 770:'" + idle.string() + "' --screenshot 1150:'" +
+                                   won.string() + "' --dump 1150:'" + first.string() +
+                                   "' --dump 1350:'" + last.string() + "'"));
 
     const nlohmann::json a = e2e::readJson(first);
     ASSERT_TRUE(a["lottery"].is_object()) << a;

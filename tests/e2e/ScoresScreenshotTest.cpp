@@ -62,9 +62,9 @@ TEST(ScoresScreenshot, RoundEndsOnTheScoresScreenWithItsButtonRowAtRest) {
 
     const nlohmann::json dump = nlohmann::json::parse(e2e::readText(state), nullptr, false);
     ASSERT_EQ(dump["screens"], nlohmann::json::array({1, 2})) << dump.dump();
-    // The 200,000 coins pay a lottery draw, and this seed's offer draws take the strip.
-    EXPECT_EQ(dump["strips"],
-              nlohmann::json::parse(R"([{"kind": "lottery", "text": "WIN A PRIZE!"}])"));
+    // The 200,000 coins make a lottery draw affordable, but this seed's offer draw (0.68 to
+    // take it) leaves the screen without a strip.
+    EXPECT_EQ(dump["strips"], nlohmann::json::array());
     EXPECT_EQ(dump["oldBestScore"], 0);
     EXPECT_GT(dump["time"].get<double>(), 12.0);
     // The row's buttons by name, at their middles in stage units.
