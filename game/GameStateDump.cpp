@@ -2,6 +2,7 @@
 
 #include "BanerDump.h"
 #include "BuildingDump.h"
+#include "LotteryDump.h"
 #include "NetStateDump.h"
 #include "PetStateDump.h"
 #include "PresentDump.h"
@@ -209,6 +210,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         NetStateDump::Add(state);
         BanerDump::AddTo(state, nullptr);
         ServicesDump::AddTo(state);
+        LotteryDump::AddTo(state, nullptr);
         SelectionDump::AddTo(state, nullptr);
         SettingsDump::AddTo(state, nullptr);
         PresentDump::AddTo(state, nullptr);
@@ -261,6 +263,7 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["onlineGames"] = Game::GetOnlineGames();
     state["returnToAppLastSend"] = Game::GetReturnToAppLastSend();
     ServicesDump::AddTo(state);
+    LotteryDump::AddTo(state, game);
     SelectionDump::AddTo(state, game);
     SettingsDump::AddTo(state, game);
     PresentDump::AddTo(state, game);

@@ -23,6 +23,12 @@ void BaseGUI::Destroy() {
 }
 
 void BaseGUI::NameButton(std::string name, const platform::DisplayObjectPtr& button) {
+    for (NamedButton& named : m_namedButtons) {
+        if (named.name == name) {
+            named.button = button;
+            return;
+        }
+    }
     m_namedButtons.push_back({std::move(name), button});
 }
 

@@ -40,7 +40,8 @@ public:
     const platform::ContainerPtr& GetContainerPtr() const { return m_container; }
 
 protected:
-    /// Makes the button findable by `name` (e.g. "hud.skins"); each screen names its own.
+    /// Makes the button findable by `name` (e.g. "hud.skins"); each screen names its own. A
+    /// name given again moves to the new button.
     void NameButton(std::string name, const platform::DisplayObjectPtr& button);
 
     bool m_dead = false;

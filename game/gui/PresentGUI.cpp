@@ -4,6 +4,7 @@
 #include "gameplay/Game.h"
 #include "gui/Events/PresentEvent.h"
 #include "gui/IngameGUI.h"
+#include "gui/LotteryGUI.h"
 #include "gui/ScoresGUI.h"
 #include "gui/ScreenParts.h"
 #include "sounds/SoundManager.h"
@@ -180,7 +181,8 @@ void PresentGUI::OnBoxEvent(const platform::SkeletonEvent& event) {
 int PresentGUI::DrawAmount(bool firstPrizeTaken) {
     const double r = platform::Random::shared().uniformReal();
     const int units = firstPrizeTaken ? static_cast<int>(5 * r + 2) : static_cast<int>(2 * r + 10);
-    return CRYSTALS_PRICE / 10 * units;
+    // A tenth of the lottery's crystal price per unit.
+    return LotteryGUI::CRYSTALS_PRICE / 10 * units;
 }
 
 void PresentGUI::GiveCrystals() {

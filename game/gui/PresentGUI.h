@@ -17,8 +17,6 @@ class PresentGUI : public BaseGUI {
 public:
     enum class State { Idle, Opening, Opened };
 
-    /// The lottery's crystal price: a present pays a tenth of it per unit.
-    static constexpr int CRYSTALS_PRICE = 100;
     /// How far the HUD's crystal counter pops when the present pays.
     static constexpr double CRYSTALS_POP_SCALE = 2;
 

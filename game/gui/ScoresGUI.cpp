@@ -15,7 +15,6 @@
 #include "gui/MultiplayerGUI.h"
 #include "gui/ScreenParts.h"
 #include "gui/SharePicture.h"
-#include "gui/VideoOfferButton.h"
 #include "sounds/SoundManager.h"
 
 #include <memory>
@@ -62,6 +61,7 @@ void ScoresGUI::Update(double dt) {
                 NameButton(std::move(named.name), named.button);
             }
         }
+        NameStripButtons();
         m_coinIcon->setX(m_sessionCoins->boxWidth() / 2 - m_sessionCoins->textWidth() / 2 - 40);
         UpdateButtonsRow(dt);
     }
@@ -106,7 +106,6 @@ void ScoresGUI::ShowNow() {
     Game* game = Game::Self();
     if (game != nullptr && !game->GetInTutorial()) {
         ChooseOffers();
-        AddVideoOfferButton();
     } else {
         m_playB->setX(static_cast<float>(Scaffold_Mobile::GetStageWidth()) / 2 -
                       m_playB->width() / 2);
@@ -227,16 +226,6 @@ void ScoresGUI::ChooseOffers() {
     }
 }
 
-void ScoresGUI::AddVideoOfferButton() {
-    if (!Scaffold_Mobile::RewardedVideoSupported() || GetVideoAdEvent() != nullptr) {
-        return;
-    }
-    m_videoOffer = std::make_shared<VideoOfferButton>();
-    // It rises with the row.
-    m_buttonsSprite->addChild(m_videoOffer);
-    NameButton("scores.video", m_videoOffer);
-}
-
 void ScoresGUI::AddEvent(BaseEventPtr strip) {
     if (!strip) {
         return;
@@ -264,6 +253,14 @@ void ScoresGUI::DestroyEvent(BaseEvent::Kind kind) {
         }
     }
     PlaceEvents();
+}
+
+void ScoresGUI::NameStripButtons() {
+    for (const BaseEventPtr& strip : m_events) {
+        if (platform::DisplayObjectPtr button = strip->GetActionButton()) {
+            NameButton(std::string("strip.") + BaseEvent::KindName(strip->GetKind()), button);
+        }
+    }
 }
 
 void ScoresGUI::PlaceEvents() {

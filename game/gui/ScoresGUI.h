@@ -13,7 +13,6 @@
 #include <vector>
 
 class StripKinds;
-class VideoOfferButton;
 class VisitorProfit;
 
 /// The screen after every round, over the field and the ended round's HUD: the best score
@@ -91,8 +90,6 @@ public:
     const platform::ButtonPtr& GetSettingsB() const { return m_settings; }
     const platform::ButtonPtr& GetShowStatsB() const { return m_showStats; }
     const platform::ButtonPtr& GetHideStatsB() const { return m_hideStats; }
-    /// The stand-in video offer beside the button row, or none.
-    const std::shared_ptr<VideoOfferButton>& GetVideoOfferB() const { return m_videoOffer; }
 
 private:
     /// The share text: score, "in", "#Fletchwyn.", "my_top_is" and the best score.
@@ -103,9 +100,9 @@ private:
     void BuildButtons();
     void BuildAllert();
     void ChooseOffers();
-    /// Rewarded videos are offered by a plain button while no video strip offers them.
-    void AddVideoOfferButton();
     void PlaceEvents();
+    /// Names each built strip's button "strip.<kind>" for the state dump.
+    void NameStripButtons();
     void UpdateButtonsRow(double dt);
     void UpdateAllert(double dt);
     void OnPlay();
@@ -141,5 +138,4 @@ private:
     std::vector<std::shared_ptr<VisitorProfit>> m_profits;
     platform::ButtonPtr m_showStats;
     platform::ButtonPtr m_hideStats;
-    std::shared_ptr<VideoOfferButton> m_videoOffer;
 };

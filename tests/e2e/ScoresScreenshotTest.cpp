@@ -62,8 +62,10 @@ TEST(ScoresScreenshot, RoundEndsOnTheScoresScreenWithItsButtonRowAtRest) {
 
     const nlohmann::json dump = nlohmann::json::parse(e2e::readText(state), nullptr, false);
     ASSERT_EQ(dump["screens"], nlohmann::json::array({1, 2})) << dump.dump();
-    // A fresh install's first present is ready, but this seed's offer draw passes it by.
-    EXPECT_EQ(dump["strips"], nlohmann::json::array());
+    // The 200,000 coins make a lottery draw affordable, but this seed's offer draws pass it by
+    // and take the first present, ready on a fresh install.
+    EXPECT_EQ(dump["strips"],
+              nlohmann::json::parse(R"([{"kind":"present","text":"GET YOUR GIFT!"}])"));
     EXPECT_EQ(dump["oldBestScore"], 0);
     EXPECT_GT(dump["time"].get<double>(), 12.0);
     // The row's buttons by name, at their middles in stage units.

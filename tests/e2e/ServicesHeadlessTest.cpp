@@ -103,37 +103,41 @@ TEST(ServicesHeadless, VideoPaysWhenWatchedAndTheNextShowsAfterAClose) {
     ASSERT_FALSE(dir.empty());
     e2e::ScriptedTaps& taps = *scripted;
     const fs::path data = dir / "data";
-    taps.Line("# a shot straight up misses and opens the scores screen");
+    taps.Line("# a shot straight up misses; the video strip waits for 100 s of running time");
     taps.Tap(470, kField, 70);
-    taps.Line("# a video watched to its end: 5 s of frame time");
-    ASSERT_TRUE(taps.TapButton(930, "scores.video"));
-    taps.Line("# the next video, closed early; then the one after shows");
-    ASSERT_TRUE(taps.TapButton(1270, "scores.video"));
-    taps.Tap(1320, "908 52");
-    ASSERT_TRUE(taps.TapButton(1370, "scores.video"));
+    ASSERT_TRUE(taps.TapButton(930, "scores.play"));
+    taps.Line("# the next round's miss, past 100 s: its scores screen offers the video strip");
+    taps.Tap(6100, kField, 70);
+    taps.Line("# a video closed early; then the next one shows and is watched to its end (5 s)");
+    ASSERT_TRUE(taps.TapButton(6600, "strip.video"));
+    taps.Tap(6650, "908 52");
+    ASSERT_TRUE(taps.TapButton(6700, "strip.video"));
     const fs::path script = dir / "video.txt";
     taps.Write(script);
     const fs::path showing = dir / "showing.json";
-    const fs::path paid = dir / "paid.json";
     const fs::path closed = dir / "closed.json";
     const fs::path again = dir / "again.json";
-    ASSERT_TRUE(run(data, script, 1390,
-                    "--dump 1070:'" + showing.string() + "' --dump 1240:'" + paid.string() +
-                        "' --dump 1360:'" + closed.string() + "' --dump 1380:'" + again.string() +
+    const fs::path paid = dir / "paid.json";
+    ASSERT_TRUE(run(data, script, 7110,
+                    "--dump 6620:'" + showing.string() + "' --dump 6690:'" + closed.string() +
+                        "' --dump 6720:'" + again.string() + "' --dump 7100:'" + paid.string() +
                         "'"));
 
     const nlohmann::json atShowing = e2e::readJson(showing);
     EXPECT_EQ(atShowing["videoShowing"], true) << atShowing.dump();
+    ASSERT_FALSE(atShowing["strips"].empty());
+    EXPECT_EQ(atShowing["strips"][0]["kind"], "video");
     const int crystals = atShowing["crystals"].get<int>();
+    const nlohmann::json atClosed = e2e::readJson(closed);
+    EXPECT_EQ(atClosed["videoShowing"], false);
+    EXPECT_EQ(atClosed["crystals"], crystals) << "closed early: nothing paid";
+    const nlohmann::json atAgain = e2e::readJson(again);
+    EXPECT_EQ(atAgain["videoShowing"], true) << "the next video was fetched after the close";
     const nlohmann::json atPaid = e2e::readJson(paid);
     EXPECT_EQ(atPaid["videoShowing"], false);
     EXPECT_EQ(atPaid["crystals"].get<int>() - crystals, 20);
-    const nlohmann::json atClosed = e2e::readJson(closed);
-    EXPECT_EQ(atClosed["videoShowing"], false);
-    EXPECT_EQ(atClosed["crystals"], atPaid["crystals"]) << "closed early: nothing paid";
-    const nlohmann::json atAgain = e2e::readJson(again);
-    EXPECT_EQ(atAgain["videoShowing"], true) << "the next video was fetched after the close";
-    EXPECT_EQ(atAgain["crystals"], atPaid["crystals"]);
+    EXPECT_EQ(atPaid["strips"][0]["text"], "20 EARNED");
+    EXPECT_FALSE(atPaid["buttons"].contains("strip.video")) << "the paid strip offers no more";
 
     const nlohmann::json save = e2e::readJson(data / "Fletchwyn_1.02.json");
     EXPECT_EQ(save["values"]["m_totalCrystals"]["value"], atPaid["crystals"]);

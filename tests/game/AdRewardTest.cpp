@@ -9,7 +9,6 @@
 #include "gui/Events/AdRewardStrip.h"
 #include "gui/Events/BaseEvent.h"
 #include "gui/ScoresGUI.h"
-#include "gui/VideoOfferButton.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
 #include "network/codec/PacketTypes.h"
@@ -154,24 +153,6 @@ TEST_F(AdReward, OpenStripPaysOnce) {
     EXPECT_EQ(game.GetTotalCrystals() - crystals, AdRewardStrip::REWARD_CRYSTALS);
     EXPECT_EQ(AdRewardStrip::REWARD_CRYSTALS, 20);
     EXPECT_EQ(SavedCrystals(), game.GetTotalCrystals());
-}
-
-TEST_F(AdReward, StandInOfferButtonAsksForAVideo) {
-    Game& game = OpenScores();
-    const auto& button = game.GetScoresGUI()->GetVideoOfferB();
-    ASSERT_NE(button, nullptr);
-    const platform::Rect box = button->bounds(nullptr);
-    EXPECT_FLOAT_EQ(box.x + box.w / 2, 220);
-    EXPECT_FLOAT_EQ(box.y + box.h / 2, 0.7f * 540 + 90);
-
-    m_services.analytics->clear();
-    m_host->stage().queueStageTouch(platform::TouchPhase::Began, 220, 468, 1);
-    m_host->Frame();
-    m_host->stage().queueStageTouch(platform::TouchPhase::Ended, 220, 468, 1);
-    m_host->Frame();
-    EXPECT_EQ(m_services.analytics->hits(), (std::vector<Hit>{{"ads", "clicked"}}));
-    EXPECT_EQ(m_services.video->shows(), 1);
-    EXPECT_TRUE(Scaffold_Mobile::IsAdRewardOwed());
 }
 
 } // namespace

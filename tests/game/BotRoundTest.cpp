@@ -27,7 +27,7 @@ namespace {
 // Aimed shots per round; each round then ends on a shot let go at once, which falls short.
 const std::vector<int> kPlan = {3, 0, 7, 12};
 
-void Touch(platform::TouchPhase phase) {
+void TouchTheField(platform::TouchPhase phase) {
     platform::TouchEvent event;
     event.phase = phase;
     event.id = 1;
@@ -39,7 +39,7 @@ protected:
     /// One shot at the current target.
     void Shot() {
         Game& game = *Game::Self();
-        Touch(platform::TouchPhase::Began);
+        TouchTheField(platform::TouchPhase::Began);
         for (int frame = 0; frame < 70; ++frame) {
             m_host->Frame();
             BasePlayer* player = game.GetPlayer();
@@ -53,7 +53,7 @@ protected:
                 break;
             }
         }
-        Touch(platform::TouchPhase::Ended);
+        TouchTheField(platform::TouchPhase::Ended);
     }
 
     /// Waits until shooting is allowed and a target hangs still (or the round has ended).
@@ -83,9 +83,9 @@ protected:
                 300);
         }
         WaitForTarget();
-        Touch(platform::TouchPhase::Began);
+        TouchTheField(platform::TouchPhase::Began);
         m_host->Frame();
-        Touch(platform::TouchPhase::Ended);
+        TouchTheField(platform::TouchPhase::Ended);
         const bool ended = RunUntil([&game] { return game.GetInEndGame(); }, 600);
         return {game.GetCurrScore(), ended};
     }

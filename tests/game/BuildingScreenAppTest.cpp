@@ -26,10 +26,6 @@ protected:
         EXPECT_NE(game.GetBuildingGUI(), nullptr);
         return game;
     }
-    void Touch(TouchPhase phase, float x, float y) {
-        m_host->stage().queueStageTouch(phase, x, y, 0);
-        m_host->Frame();
-    }
 };
 
 TEST_F(BuildingScreenAppTest, ExitQueuesTheStadiumThenTheSaveAndStoresTheMovedSeat) {

@@ -247,6 +247,12 @@ TEST_F(Round, EveryRoadBackToTheFieldIsWalkable) {
     game().SetTutorialShown();
     game().End();
     Frame();
+    // An offer strip (a fresh install's first present) makes the button row rise a little
+    // later; tap the settings button once it stands on the stage.
+    for (int i = 0; i < 120 && game().GetScoresGUI()->GetSettingsB()->bounds(nullptr).y > 450;
+         ++i) {
+        Frame();
+    }
     TapOn(*game().GetScoresGUI()->GetSettingsB());
     Frame();
     ASSERT_NE(game().GetSettingsGUI(), nullptr);
@@ -265,13 +271,15 @@ TEST_F(Round, EveryRoadBackToTheFieldIsWalkable) {
 
     // Every screen not built yet leads back to a round. The prompts close onto the screen
     // below, and the online menu's Play leads to them (their own tests); the building screen's
-    // exit is walked above, the selection screen's roads in its own tests.
+    // exit is walked above, the selection screen's, the lottery's and the present screens' roads in
+    // their own tests.
     for (int id = Game::MENU_BUILDING + 1; id <= Game::MENU_SERVER_IS_OFFLINE; ++id) {
-        if (id == Game::MENU_SKINS || id == Game::MENU_TUTORIAL || id == Game::MENU_GREAT_SCORE ||
-            id == Game::MENU_LOGIN || id == Game::MENU_SETTINGS || id == Game::MENU_LANGUAGES ||
-            id == Game::MENU_CREDITS || id == Game::MENU_LOGIN_TO_SAVE ||
-            id == Game::MENU_MULTIPLAYER || id == Game::MENU_SERVER_IS_OFFLINE ||
-            id == Game::MENU_PRESENT || id == Game::MENU_PRESENT_NOTIFICATION) {
+        if (id == Game::MENU_SKINS || id == Game::MENU_LOTTERY || id == Game::MENU_TUTORIAL ||
+            id == Game::MENU_GREAT_SCORE || id == Game::MENU_LOGIN || id == Game::MENU_SETTINGS ||
+            id == Game::MENU_LANGUAGES || id == Game::MENU_CREDITS ||
+            id == Game::MENU_LOGIN_TO_SAVE || id == Game::MENU_MULTIPLAYER ||
+            id == Game::MENU_SERVER_IS_OFFLINE || id == Game::MENU_PRESENT ||
+            id == Game::MENU_PRESENT_NOTIFICATION) {
             continue;
         }
         game().CreateMenu(id);

@@ -166,6 +166,17 @@ protected:
         }
         return done();
     }
+    /// One phase of a touch at a stage point, delivered in a frame of its own.
+    void Touch(platform::TouchPhase phase, float x, float y) {
+        m_host->stage().queueStageTouch(phase, x, y, 0);
+        m_host->Frame();
+    }
+    /// A tap on the middle of a display object: down and up in two frames.
+    void TapOn(const platform::DisplayObject& object) {
+        const platform::Rect box = object.bounds(nullptr);
+        Touch(platform::TouchPhase::Began, box.x + box.w / 2, box.y + box.h / 2);
+        Touch(platform::TouchPhase::Ended, box.x + box.w / 2, box.y + box.h / 2);
+    }
     /// Runs until the preloader has handed over to the game and left.
     void RunToField() {
         ASSERT_TRUE(RunUntil([this] {

@@ -28,17 +28,6 @@ protected:
         PlayerTestField::TearDown();
     }
 
-    /// One phase of a touch at a stage point, delivered in a frame of its own.
-    void Touch(platform::TouchPhase phase, float x, float y) {
-        m_host->stage().queueStageTouch(phase, x, y, 0);
-        m_host->Frame();
-    }
-    /// A tap on the middle of a display object: down and up in two frames.
-    void TapOn(const platform::DisplayObject& object) {
-        const platform::Rect box = object.bounds(nullptr);
-        Touch(platform::TouchPhase::Began, box.x + box.w / 2, box.y + box.h / 2);
-        Touch(platform::TouchPhase::Ended, box.x + box.w / 2, box.y + box.h / 2);
-    }
     /// A finger put down at `x`, moved by `moves` one frame each, and, with `release`, lifted.
     void Drag(float x, std::initializer_list<float> moves, bool release = true) {
         Touch(platform::TouchPhase::Began, x, DRAG_Y);

@@ -16,6 +16,7 @@ std::vector<ArtPicture> makeFieldPictures() {
     addParticlePictures(out);
     addPresentParticlePictures(out);
     addPresentPictures(out);
+    addLotteryPictures(out);
     return out;
 }
 

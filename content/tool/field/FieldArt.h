@@ -35,5 +35,8 @@ void addPresentPictures(std::vector<ArtPicture>& out);
 void addParticlePictures(std::vector<ArtPicture>& out);
 /// The present screen's confetti and crystal sparkles.
 void addPresentParticlePictures(std::vector<ArtPicture>& out);
+/// The lottery screen's draw button and pet rays, and the lottery, video and rating strips'
+/// buttons.
+void addLotteryPictures(std::vector<ArtPicture>& out);
 
 } // namespace content

@@ -20,7 +20,9 @@ const std::array<Rgb, 6> kPapers = {hex(0x4FA3E8), hex(0x6BCB77), hex(0xFFB347),
 
 // The glass dome's radius and centre, from the machine bone (the middle of its foot).
 constexpr double kDomeR = 128;
-constexpr double kDomeY = -318;
+constexpr double kDomeY = -292;
+// The dome is drawn at full size and shown smaller, so that the cap stays on a 540-high stage.
+constexpr double kDomeScale = 0.82;
 
 void body(const Ink& ink) {
     cairo_t* cr = ink.cr();
@@ -39,8 +41,14 @@ void body(const Ink& ink) {
     ink.paint(darker(kBody, 0.3), kLine);
     ink.roundRect(-78, -178, 156, 98, 22);
     ink.paint(kGold, kLine);
+    // The hatch is tinted glass: what stands behind the machine (a new pet's rays) glows through.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     ink.roundRect(-66, -168, 132, 82, 16);
-    ink.paint(kHatch, kLine * 0.6);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    ink.roundRect(-66, -168, 132, 82, 16);
+    ink.paint(withAlpha(kHatch, 0.6), kLine * 0.6);
     ink.roundRect(-60, -100, 120, 10, 4);
     ink.flat(darker(kHatch, 0.3));
     // A star on the front and the coin slot.
@@ -135,7 +143,7 @@ Rig makeGiftMachineRig() {
     // y 350, where the lottery shows the drawn character or pet.
     s.bone("root", "", 0, 0)
         .bone("machine", "root", 480, 440)
-        .bone("dome", "machine", 0, kDomeY)
+        .bone("dome", "machine", 0, kDomeY, 0, kDomeScale)
         .bone("gifts", "dome", 0, 0)
         .bone("cap", "dome", 0, -kDomeR)
         .bone("crank", "machine", 166, -112)
