@@ -5,6 +5,7 @@
 #include "gameplay/Game.h"
 #include "gui/LotteryGUI.h"
 
+#include <algorithm>
 #include <utility>
 
 LoginToSaveCharGUI::LoginToSaveCharGUI() {
@@ -20,10 +21,6 @@ LoginToSaveCharGUI::LoginToSaveCharGUI() {
     bg->setColor(TINT);
     bg->setPosition((width - bg->width()) / 2, (height - bg->height()) / 2);
     screen.addChild(bg);
-    const platform::TextFieldPtr message = MakeText("save_char_msg", 28, bg->width(), 170, true);
-    message->setPosition(bg->x(), bg->y() + 20);
-    screen.addChild(message);
-
     // Neither answer plays the release sound; both close the prompt and play a round.
     platform::ButtonPtr notNow =
         MakeButton("loginToSave.notNow", "b_do_not_remind0000", false, [this] {
@@ -42,6 +39,16 @@ LoginToSaveCharGUI::LoginToSaveCharGUI() {
     notNow->setPosition(width / 2 + 30, buttonBottom - notNow->height());
     signIn->setPosition(width / 2 - 30 - signIn->width(), buttonBottom - signIn->height());
 
+    // The message box is 170 high, but never reaches down into the buttons on a card too short
+    // for both: the text scales down to fit the room above them.
+    constexpr float MESSAGE_TOP = 20;
+    constexpr float MESSAGE_HEIGHT = 170;
+    constexpr float MESSAGE_GAP = 10;
+    const float room = signIn->y() - MESSAGE_GAP - (bg->y() + MESSAGE_TOP);
+    m_message = MakeText("save_char_msg", 28, bg->width(), std::min(MESSAGE_HEIGHT, room), true);
+    m_message->setPosition(bg->x(), bg->y() + MESSAGE_TOP);
+    screen.addChild(m_message);
+
     for (const auto& [key, button] : {std::pair{"sign_in", signIn}, std::pair{"not_now", notNow}}) {
         const platform::TextFieldPtr label = MakeText(key, 25, 150, 35, false);
         label->setPosition(button->x() + button->width() / 2 - 75, buttonBottom);
@@ -49,6 +56,7 @@ LoginToSaveCharGUI::LoginToSaveCharGUI() {
     }
     screen.addChild(notNow);
     screen.addChild(signIn);
+    m_signInB = signIn;
     TextManager::UpdateLanguage();
 }
 

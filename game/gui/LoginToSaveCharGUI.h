@@ -10,8 +10,14 @@ public:
     LoginToSaveCharGUI();
     void Update(double dt) override;
 
+    const platform::TextFieldPtr& GetMessage() const { return m_message; }
+    const platform::ButtonPtr& GetSignInB() const { return m_signInB; }
+
 private:
     /// The round after either answer: the lottery screen's, or a local round with the current
     /// choice when no lottery screen is open.
     static void StartRound();
+
+    platform::TextFieldPtr m_message;
+    platform::ButtonPtr m_signInB;
 };

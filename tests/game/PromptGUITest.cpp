@@ -271,6 +271,12 @@ TEST_F(PromptGUITest, EachPromptOverTheFieldShowsItsPanelAndItsMessageLines) {
                              shot.messageBottom),
                   shot.menu == Game::MENU_LOGIN_TO_SAVE ? 4 : 2)
             << shot.file;
+        if (auto* keep = dynamic_cast<LoginToSaveCharGUI*>(game.GetMenu(shot.menu))) {
+            // On the card's 300 the message box stops above the buttons; a longer message
+            // scales down instead of running under them.
+            const platform::Rect message = keep->GetMessage()->bounds(nullptr);
+            EXPECT_LE(message.y + message.h, keep->GetSignInB()->bounds(nullptr).y);
+        }
         game.GetMenu(shot.menu)->Die();
         m_host->Frame();
     }
