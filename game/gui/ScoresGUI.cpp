@@ -61,7 +61,6 @@ void ScoresGUI::Update(double dt) {
                 NameButton(std::move(named.name), named.button);
             }
         }
-        NameStripButtons();
         m_coinIcon->setX(m_sessionCoins->boxWidth() / 2 - m_sessionCoins->textWidth() / 2 - 40);
         UpdateButtonsRow(dt);
     }
@@ -253,14 +252,6 @@ void ScoresGUI::DestroyEvent(BaseEvent::Kind kind) {
         }
     }
     PlaceEvents();
-}
-
-void ScoresGUI::NameStripButtons() {
-    for (const BaseEventPtr& strip : m_events) {
-        if (platform::DisplayObjectPtr button = strip->GetActionButton()) {
-            NameButton(std::string("strip.") + BaseEvent::KindName(strip->GetKind()), button);
-        }
-    }
 }
 
 void ScoresGUI::PlaceEvents() {

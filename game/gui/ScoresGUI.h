@@ -101,8 +101,6 @@ private:
     void BuildAllert();
     void ChooseOffers();
     void PlaceEvents();
-    /// Names each built strip's button "strip.<kind>" for the state dump.
-    void NameStripButtons();
     void UpdateButtonsRow(double dt);
     void UpdateAllert(double dt);
     void OnPlay();

@@ -35,8 +35,6 @@ public:
     virtual Kind GetKind() const = 0;
     /// The strip's main text, for state dumps; empty while nothing is built.
     virtual std::string GetText() const { return {}; }
-    /// The button a player taps on the strip, for state dumps; none without one.
-    virtual platform::DisplayObjectPtr GetActionButton() const { return nullptr; }
 
     /// Builds the kind's content into `m_sprite` once; the base's builds nothing.
     virtual void Init() {}

@@ -60,6 +60,7 @@ void LotteryEvent::BuildInvitation() {
     }
     m_button->setScale(BUTTON_SCALE);
     m_button->setPosition(StripParts::BUTTON_X, StripParts::BUTTON_Y);
+    NameButton("strip.lottery", m_button);
     m_buttonListener =
         m_button->addTouchListener([this](platform::TouchEvent& event) { OnButtonTouch(event); });
     m_sprite->addChild(m_button);

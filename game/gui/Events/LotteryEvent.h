@@ -37,7 +37,6 @@ public:
     const platform::TextFieldPtr& GetInfoText() const { return m_infoText; }
     /// The currency icon beside a missing amount; none with the button.
     const platform::ImagePtr& GetIcon() const { return m_icon; }
-    platform::DisplayObjectPtr GetActionButton() const override { return m_button; }
 
 private:
     void BuildInvitation();

@@ -59,6 +59,7 @@ void RateUsEvent::Init() {
     m_sprite->addChild(m_infoText);
     m_button = ScreenParts::MakeButton("b_eventLike0000", "", 1);
     m_button->setPosition(StripParts::BUTTON_X, StripParts::BUTTON_Y);
+    NameButton("strip.rating", m_button);
     // Silent: the store's page takes over.
     m_button->setOnEnded([this](platform::TouchEvent&) { OpenRateAppWindow(); });
     m_sprite->addChild(m_button);

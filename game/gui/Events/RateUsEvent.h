@@ -30,7 +30,6 @@ public:
 
     const platform::ButtonPtr& GetButton() const { return m_button; }
     const platform::TextFieldPtr& GetInfoText() const { return m_infoText; }
-    platform::DisplayObjectPtr GetActionButton() const override { return m_button; }
 
 private:
     platform::ButtonPtr m_button;

@@ -62,6 +62,7 @@ void VideoAdEvent::Init() {
     if (m_button) {
         m_button->setScale(BUTTON_SCALE);
         m_button->setPosition(StripParts::BUTTON_X, StripParts::BUTTON_Y);
+        NameButton("strip.video", m_button);
         m_buttonListener = m_button->addTouchListener(
             [this](platform::TouchEvent& event) { OnButtonTouch(event); });
         m_sprite->addChild(m_button);

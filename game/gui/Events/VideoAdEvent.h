@@ -43,7 +43,6 @@ public:
     const platform::TextFieldPtr& GetInfoText() const { return m_infoText; }
     /// The crystal icon shown after the reward; none before.
     const platform::ImagePtr& GetIcon() const { return m_icon; }
-    platform::DisplayObjectPtr GetActionButton() const override { return m_button; }
 
 private:
     void OnButtonTouch(platform::TouchEvent& event);
