@@ -1,8 +1,7 @@
 #include "ServerCore.h"
 
-#include "IdList.h"
-
 #include "network/codec/ClientPackets.h"
+#include "network/codec/IdList.h"
 #include "network/codec/PacketDecoder.h"
 #include "network/codec/PacketReader.h"
 #include "network/codec/PacketTypes.h"

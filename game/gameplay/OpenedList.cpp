@@ -1,79 +1,40 @@
 #include "gameplay/OpenedList.h"
 
 #include "gameplay/UnlockTable.h"
+#include "gameplay/UnlockTables.h"
+#include "network/codec/IdList.h"
 
-#include <charconv>
-#include <vector>
-
-namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-} // namespace
+static_assert(IdList::BANNER_GROUPS == 4, "four banner-part tables travel in one text");
+static_assert(IdList::BANNER_TABLE_SIZE == UnlockTables::MAX_BANNER_PART_COUNT,
+              "the server bounds banner parts to the tables' size");
 
 std::string OpenedList::Write(const UnlockTable& table) {
-    std::string text;
-    for (int id : table.OpenedIds()) {
-        if (id != 0) {
-            text += ',';
-        }
-        text += std::to_string(id);
-    }
-    return text;
+    return IdList::Write(table.OpenedIds());
 }
 
 std::string OpenedList::WriteBannerParts(const std::array<const UnlockTable*, 4>& tables) {
-    std::string text;
+    std::array<std::string, IdList::BANNER_GROUPS> lists;
     for (std::size_t i = 0; i < tables.size(); ++i) {
-        if (i > 0) {
-            text += '|';
-        }
-        text += Write(*tables[i]);
+        lists[i] = Write(*tables[i]);
     }
-    return text;
-}
-
-bool OpenedList::ParseId(std::string_view piece, int& id) {
-    if (piece.empty()) {
-        return false;
-    }
-    const char* end = piece.data() + piece.size();
-    const auto [ptr, ec] = std::from_chars(piece.data(), end, id);
-    return ec == std::errc() && ptr == end;
+    return IdList::WriteBannerParts(lists);
 }
 
 int OpenedList::Read(std::string_view text, UnlockTable& table) {
-    int skipped = 0;
-    for (std::string_view piece : Split(text, ',')) {
-        int id = 0;
-        if (!ParseId(piece, id) || !table.Open(id)) {
-            // The writer leaves an empty piece before a list whose entry 0 is clear; it
-            // names no id, so it is not counted as damage.
-            skipped += piece.empty() ? 0 : 1;
-        }
+    const IdList::Parsed parsed = IdList::Parse(text, table.Size());
+    for (int id : parsed.ids) {
+        table.Open(id);
     }
-    return skipped;
+    return parsed.skipped;
 }
 
 bool OpenedList::ReadBannerParts(std::string_view text, const std::array<UnlockTable*, 4>& tables) {
-    const std::vector<std::string_view> groups = Split(text, '|');
-    if (groups.size() != tables.size()) {
+    const auto groups = IdList::SplitBannerParts(text);
+    if (!groups) {
         return false;
     }
     for (std::size_t i = 0; i < tables.size(); ++i) {
-        Read(groups[i], *tables[i]);
+        Read((*groups)[i], *tables[i]);
     }
     return true;
 }
