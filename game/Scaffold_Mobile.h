@@ -114,7 +114,7 @@ public:
     static bool IGNORE_GOOGLE_PLAY_API;
 
     /// The online player id: the default until a sign-in, then the MD5 digest of the games
-    /// service's player id.
+    /// service's player id; where the games service is unusable, the install's own id.
     static const std::string& GetPlayerId() { return m_playerId_md5; }
     static const std::string& GetPlayerName() { return m_playerName; }
     /// Keeps the service's player id and makes its lower-case hex MD5 digest the online id.
@@ -128,6 +128,10 @@ public:
     static void SignOut();
     /// True only while the games service is usable and reports the player signed in.
     static bool Logined();
+    /// True when the game server may be logged in to: the player counts as signed in (the
+    /// games service is unusable, or it reports a signed-in player) and the online id is the
+    /// player's or the install's own, never the shared default.
+    static bool HasOwnOnlineId();
     /// Sends the score to the leaderboard while signed in; otherwise nothing.
     static void submitScore(int score);
     /// The push service's device token; empty until one is registered.
@@ -187,6 +191,8 @@ private:
     void Init();
     // Start-up steps.
     void StartGamesService();
+    /// Makes the install's kept id (made on its first run) the online id.
+    void UseInstallId();
     void SetupPush();
     void SetupRatingPrompt();
     void StartRewardedVideo();

@@ -13,10 +13,12 @@
 #include "gui/IngameGUI.h"
 #include "gui/LoginGUI.h"
 #include "gui/ScoresGUI.h"
+#include "network/InstallId.h"
 #include "network/Net.h"
 
 #include "platform/services/Md5.h"
 #include "platform/services/ServiceSet.h"
+#include "platform/storage/Storage.h"
 
 std::string Scaffold_Mobile::m_playerId = Scaffold_Mobile::DEFAULT_PLAYER_ID;
 std::string Scaffold_Mobile::m_playerId_md5 = Scaffold_Mobile::DEFAULT_PLAYER_ID;
@@ -43,12 +45,24 @@ void Scaffold_Mobile::StartGamesService() {
     platform::GamesService& games = *m_env.services.games;
     if (!games.isSupported()) {
         IGNORE_GOOGLE_PLAY_API = true;
-        return;
-    }
-    if (!games.start()) {
+    } else if (!games.start()) {
         IGNORE_GOOGLE_PLAY_API = true;
         LogS("IGNORE_GOOGLE_PLAY_API = true");
     }
+    if (IGNORE_GOOGLE_PLAY_API) {
+        UseInstallId();
+    }
+}
+
+void Scaffold_Mobile::UseInstallId() {
+    std::vector<std::string> log;
+    const auto settings = m_env.storage.open(platform::ServiceSet::kSettingsObject);
+    m_playerId_md5 = InstallId::Load(settings.get(), log);
+    for (const std::string& line : log) {
+        LogS(line);
+    }
+    LogS("no games service: the game server knows this install as " +
+         DebugLog::Shortened(m_playerId_md5));
 }
 
 void Scaffold_Mobile::SetupPush() {
@@ -126,6 +140,11 @@ void Scaffold_Mobile::SignOut() {
 bool Scaffold_Mobile::Logined() {
     const AppEnvironment* env = Environment();
     return env != nullptr && !IGNORE_GOOGLE_PLAY_API && env->services.games->isSignedIn();
+}
+
+bool Scaffold_Mobile::HasOwnOnlineId() {
+    const bool signedIn = Environment() != nullptr && (IGNORE_GOOGLE_PLAY_API || Logined());
+    return signedIn && m_playerId_md5 != DEFAULT_PLAYER_ID;
 }
 
 void Scaffold_Mobile::submitScore(int score) {

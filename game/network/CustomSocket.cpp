@@ -19,6 +19,7 @@ void CustomSocket::Connect(const std::string& host, std::uint16_t port) {
     }
     m_connectionFailed = false;
     m_loginReplied = false;
+    m_extraLoginLogged = false;
     m_sinceConnect = 0;
     m_in.clear();
     connect(host, port);
@@ -115,6 +116,16 @@ int CustomSocket::decodeBinaryData() {
     }
     const int consumed = 4 + static_cast<int>(frame.body.size());
     m_stats.CountReceived(frame.type, static_cast<std::size_t>(consumed));
+    if (frame.type == PacketTypes::LOGIN && m_loginReplied) {
+        // A connection's save is merged once: further replies would only rewrite the save.
+        m_stats.CountDropped();
+        if (!m_extraLoginLogged) {
+            m_extraLoginLogged = true;
+            Scaffold_Mobile::LogS("game server: a further LOGIN reply on this connection is "
+                                  "dropped, only the first is merged (later ones without a line)");
+        }
+        return consumed;
+    }
     const DecodeOutcome outcome = PacketDecoder::DecodeReply(frame, m_handler);
     for (const std::string& note : outcome.notes) {
         Scaffold_Mobile::LogS("game server: " + PacketDecoder::KindName(frame.type) + ": " + note);

@@ -59,6 +59,7 @@ public:
     void HandleArrived(std::span<const std::uint8_t> bytes);
     /// Handles the next complete packet: the bytes it took (header included), 0 to stop
     /// (a negative length: the stream is lost), or `ERROR_DECODE_DATA_NO_AVAILABLE_BYTES`.
+    /// Only the first LOGIN reply of a connection is handled; later ones are dropped.
     int decodeBinaryData();
 
 protected:
@@ -79,6 +80,8 @@ private:
     bool m_connectionFailed = true;
     bool m_closeFromLogout = false;
     bool m_loginReplied = false;
+    /// Whether this connection has logged a LOGIN reply after its first.
+    bool m_extraLoginLogged = false;
     bool m_inClose = false;
     double m_sinceConnect = 0;
 };

@@ -54,6 +54,7 @@ int saturated16(int value) {
 
 bool Net::s_started = false;
 bool Net::s_reconnect = false;
+bool Net::s_signInWaitLogged = false;
 double Net::s_sendTimer = 0;
 double Net::s_reconnectTimer = Net::m_maxReconnectWaitTime;
 GameServerAddress Net::s_address;
@@ -64,6 +65,7 @@ void Net::Start() {
     }
     s_started = true;
     s_reconnect = false;
+    s_signInWaitLogged = false;
     s_sendTimer = 0;
     s_reconnectTimer = m_maxReconnectWaitTime;
     std::vector<std::string> log;
@@ -129,7 +131,16 @@ void Net::Update(double dt) {
     s_reconnectTimer += dt;
     if (s_reconnectTimer > m_maxReconnectWaitTime && !connection->isConnected() &&
         connection->getConnectionFailed() && s_reconnect) {
-        TryConnect();
+        if (Scaffold_Mobile::HasOwnOnlineId()) {
+            s_signInWaitLogged = false;
+            TryConnect();
+        } else if (!s_signInWaitLogged) {
+            // Logging in now would use the identity every such install shares. The sign-in
+            // turns reconnecting on again, and the attempt follows at once.
+            s_signInWaitLogged = true;
+            Scaffold_Mobile::LogS("game server: waiting for a sign-in to the games service "
+                                  "before connecting");
+        }
     }
 }
 

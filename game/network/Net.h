@@ -38,7 +38,8 @@ public:
     static void StopReconnect();
     /// The connection's per-frame work, with the frame time in seconds: socket events, the
     /// read step, the send step at most 20 times a second, and an attempt every 5 s while
-    /// automatic connecting is on and no connection is open.
+    /// automatic connecting is on and no connection is open. No attempt is made while the
+    /// player has no online id of their own (`HasOwnOnlineId`): it waits for a sign-in.
     static void Update(double dt);
     /// Closes an open connection (`logout`: a sign-in or sign-out, after which automatic
     /// connecting stays off); with none open nothing happens.
@@ -89,6 +90,8 @@ private:
 
     static bool s_started;
     static bool s_reconnect;
+    /// Whether the present wait for a sign-in has been logged.
+    static bool s_signInWaitLogged;
     static double s_sendTimer;
     static double s_reconnectTimer;
     static GameServerAddress s_address;

@@ -152,7 +152,8 @@ TEST_F(NetConnection, NoLoginReplyWithinFifteenSecondsLosesTheConnection) {
     EXPECT_TRUE(Net::IsReconnecting());
 }
 
-// Each bad reply arrives after a good LOGIN reply; what the connection makes of it.
+// Each bad reply arrives after a good LOGIN reply (a bad LOGIN reply in its place, as only a
+// connection's first is read); what the connection makes of it.
 TEST_F(NetConnection, SurvivesEveryBadReply) {
     struct Case {
         const char* what;
@@ -160,6 +161,7 @@ TEST_F(NetConnection, SurvivesEveryBadReply) {
         bool staysConnected;
         std::size_t onlineReplies; // GET_ONLINE replies handled
         const char* logLine;
+        bool inPlaceOfTheLoginReply = false;
     };
     const Bytes loginHead =
         Bytes{0x00, 0x0A, 0x00, 0x33, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0} + Bytes(20, 0) +
@@ -176,7 +178,7 @@ TEST_F(NetConnection, SurvivesEveryBadReply) {
         {"an unknown type between two good packets",
          online(1) + Bytes{0x00, 0x4D, 0x00, 0x02, 0xAB, 0xCD} + online(2), true, 2,
          "skipped packet type 77"},
-        {"a seat count past the body", loginHead + Bytes{0, 30}, true, 0, "seat count of 30"},
+        {"a seat count past the body", loginHead + Bytes{0, 30}, true, 0, "seat count of 30", true},
         {"a text past the body", Bytes{0x00, 0x69, 0x00, 0x03, 0x00, 0x09, 'a'} + online(1), true,
          1, "dropped PLAYER_SHOOT"},
         {"invalid UTF-8", Bytes{0x00, 0x69, 0x00, 0x09, 0x00, 0x02, 0xC3, 0x28, 1, 0, 0, 0, 0},
@@ -190,7 +192,9 @@ TEST_F(NetConnection, SurvivesEveryBadReply) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(ConnectAndLogIn());
-        ReplyToLogin();
+        if (!c.inPlaceOfTheLoginReply) {
+            ReplyToLogin();
+        }
         const std::size_t onlineBefore = Received(PacketTypes::GET_ONLINE);
         std::size_t at = 0;
         // Written as the client takes it, so a flood cannot stall the test.

@@ -1,5 +1,5 @@
 // The connection inside a running game: the close handling's scores screen, the online
-// menu's player count and the player's server-reported places.
+// menu's player count, the player's server-reported places and the one merge of a login.
 
 #include "NetTestField.h"
 
@@ -31,6 +31,13 @@ protected:
         const std::size_t before = LoginsReceived();
         Net::StartReconnect();
         return FramesUntil([&] { return LoginsReceived() > before; });
+    }
+    /// Log lines that contain `part`.
+    long LinesWith(std::string_view part) const {
+        const auto& lines = m_app->GetDebugLog().Lines();
+        return std::count_if(lines.begin(), lines.end(), [part](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        });
     }
     int ScoresScreens() const {
         const std::vector<int> ids = Game::Self()->GetMenuIds();
@@ -96,6 +103,37 @@ TEST_F(NetGame, OwnPlacesReachTheHubInItsOrder) {
     EXPECT_EQ(Game::GetPvPScorePos(), 7);
     EXPECT_EQ(Game::GetLocalScorePos(), 9);
     EXPECT_EQ(Game::GetPvPScore(), 1200);
+}
+
+TEST_F(NetGame, OnlyTheFirstLoginReplyOfAConnectionIsMerged) {
+    Start();
+    RunToField();
+    ASSERT_TRUE(ConnectInGame());
+    const auto reply = [](std::uint32_t saveVersion, int coins) {
+        LoginReply login;
+        login.saveVersion = saveVersion;
+        login.coins = coins;
+        return login.encode().bytes();
+    };
+    Bytes three = reply(50, 300);
+    for (const Bytes& later : {reply(90, 900), reply(120, 1200)}) {
+        three.insert(three.end(), later.begin(), later.end());
+    }
+    m_peer.Write(three);
+    ASSERT_TRUE(FramesUntil([this] { return Received(PacketTypes::LOGIN) == 3; }));
+    m_host->Frame();
+    EXPECT_EQ(LinesWith("online save merged"), 1) << m_app->GetDebugLog().Text();
+    EXPECT_EQ(Game::Self()->GetTotalCoins(), 300) << "the later, richer replies are not taken";
+    EXPECT_EQ(Net::GetStats().LoginReplies(), 1u);
+    EXPECT_EQ(LinesWith("further LOGIN reply on this connection is dropped"), 1);
+    EXPECT_TRUE(Net::IsConnected());
+
+    // The next connection's first reply is merged again.
+    m_peer.CloseClient();
+    ASSERT_TRUE(FramesUntil([this] { return LoginsReceived() == 2; }));
+    m_peer.Write(reply(90, 900));
+    ASSERT_TRUE(FramesUntil([this] { return LinesWith("online save merged") == 2; }));
+    EXPECT_EQ(Game::Self()->GetTotalCoins(), 900);
 }
 
 } // namespace

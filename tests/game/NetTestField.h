@@ -20,6 +20,8 @@ protected:
     void SetUp() override {
         ScaffoldTest::SetUp();
         m_gameServer = m_peer.Address();
+        // Without a games service the install logs in with its own id, with no sign-in.
+        m_services.games->setSupported(false);
     }
 
     /// One frame of the connection, then the peer's turn.

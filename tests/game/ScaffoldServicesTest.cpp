@@ -3,6 +3,7 @@
 
 #include "ScaffoldTestSupport.h"
 
+#include "network/InstallId.h"
 #include "network/Net.h"
 
 #include <algorithm>
@@ -86,7 +87,11 @@ TEST_F(ScaffoldServicesTest, UnusableGamesServiceSkipsItsSetUp) {
     m_services.games->signIn();
     m_host->Frame();
     EXPECT_FALSE(Scaffold_Mobile::Logined());
-    EXPECT_EQ(Scaffold_Mobile::GetPlayerId(), "aitla_davbjw020_qi");
+    // The install logs in with an id of its own, kept in the services settings.
+    EXPECT_TRUE(InstallId::IsWellFormed(Scaffold_Mobile::GetPlayerId()))
+        << Scaffold_Mobile::GetPlayerId();
+    EXPECT_EQ(m_storage->open(platform::ServiceSet::kSettingsObject)->getString(InstallId::KEY),
+              Scaffold_Mobile::GetPlayerId());
     // The rest of start-up went on.
     EXPECT_EQ(m_services.video->publisherId(), Scaffold_Mobile::AD_PUBLISHER_ID);
     RunToField();

@@ -19,6 +19,8 @@ class NetAgainstServer : public ScaffoldTest {
 protected:
     void SetUp() override {
         ScaffoldTest::SetUp();
+        // Without a games service the install logs in with its own id, with no sign-in.
+        m_services.games->setSupported(false);
         std::string error;
         ASSERT_TRUE(m_store.Open(":memory:", error)) << error;
         ASSERT_TRUE(m_server.Listen("127.0.0.1", 0, error)) << error;

@@ -63,6 +63,8 @@ TEST_F(Replay, AnswersTheClientsPacketsByteByByteThenCloses) {
     server.SetFragment(1);
     ASSERT_TRUE(server.Listen("127.0.0.1", 0, error)) << error;
     m_gameServer = server.Address();
+    // Without a games service the install logs in with its own id, with no sign-in.
+    m_services.games->setSupported(false);
     Start();
     Net::StartReconnect();
     const auto pumpUntil = [&](const std::function<bool()>& done) {
