@@ -1,7 +1,8 @@
-// Reading the server's lists of opened ids must never crash or open an id outside its
-// table, whatever the text.
+// Reading lists of opened ids, the game's from the server and the server's from an upload,
+// must never crash or open an id outside its table, whatever the text.
 #include "gameplay/OpenedList.h"
 #include "gameplay/UnlockTables.h"
+#include "network/codec/IdList.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,5 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (copy.Flags() != tables.m_charsOpened.Flags()) {
         std::abort();
     }
+    // The server's union of a stored and an uploaded list holds only ids inside the table.
+    for (int id : IdList::Parse(IdList::Join(text, text, 31), 1 << 30).ids) {
+        if (id < 0 || id >= 31) {
+            std::abort();
+        }
+    }
+    IdList::JoinBannerParts(text, text);
     return 0;
 }
