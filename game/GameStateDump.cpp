@@ -2,6 +2,7 @@
 
 #include "BanerDump.h"
 #include "BuildingDump.h"
+#include "LayoutDump.h"
 #include "LotteryDump.h"
 #include "NetStateDump.h"
 #include "PetStateDump.h"
@@ -214,6 +215,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         SelectionDump::AddTo(state, nullptr);
         SettingsDump::AddTo(state, nullptr);
         PresentDump::AddTo(state, nullptr);
+        LayoutDump::AddTo(state, nullptr);
         return state.dump();
     }
     if (game->GetMode() == Game::BUILDING_MODE) {
@@ -267,5 +269,6 @@ std::string GameStateDump::ToJson(const Game* game) {
     SelectionDump::AddTo(state, game);
     SettingsDump::AddTo(state, game);
     PresentDump::AddTo(state, game);
+    LayoutDump::AddTo(state, game);
     return state.dump();
 }
