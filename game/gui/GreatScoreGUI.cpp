@@ -25,12 +25,15 @@ GreatScoreGUI::GreatScoreGUI() {
     m_bg = ScreenParts::MakeImage("loginBg0000");
     m_bg->setAlpha(0.9f);
     m_bg->setColor(0xFF5454);
+    // The shared prompt card, drawn taller here: the score, the title under it and the share
+    // button under that, none over another.
     const platform::Rect box = m_bg->localBounds();
+    m_bg->setScaleY(CARD_HEIGHT / box.h);
     m_bg->setPivot(box.w / 2, box.h / 2);
     m_bg->setPosition(stageWidth / 2, stageHeight / 2);
     const float left = stageWidth / 2 - box.w / 2;
-    const float top = stageHeight / 2 - box.h / 2;
-    const float bottom = top + box.h;
+    const float top = stageHeight / 2 - CARD_HEIGHT / 2;
+    const float bottom = top + CARD_HEIGHT;
 
     m_backB = ScreenParts::MakeButton("b_back0000", "", 0.5f);
     m_backB->setPosition(left - m_backB->width() / 2, top - m_backB->height() / 2);
@@ -45,12 +48,11 @@ GreatScoreGUI::GreatScoreGUI() {
     m_text->setText(TextManager::getText("great_score"));
     m_title = std::make_unique<LocalizedText>("great_score");
     m_title->AttachField(m_text);
-    m_text->setPosition(left, bottom - 100 - 80);
-
-    m_score = ScreenParts::MakeText(box.w, 200, 160, 0xFFFFFF, platform::HAlign::Center);
+    m_score = ScreenParts::MakeText(box.w, SCORE_HEIGHT, 160, 0xFFFFFF, platform::HAlign::Center);
     m_score->setAutoScale(true);
     m_score->setText(std::to_string(game != nullptr ? game->GetCurrScore() : 0));
-    m_score->setPosition(left, top);
+    m_score->setPosition(left, top + 10);
+    m_text->setPosition(left, m_score->y() + SCORE_HEIGHT);
 
     for (const platform::DisplayObjectPtr& part : std::initializer_list<platform::DisplayObjectPtr>{
              m_quad, m_bg, m_text, m_score, m_backB, m_shareB}) {

@@ -15,6 +15,10 @@
 /// While it is open the scores screen is hidden; closing it shows that screen again.
 class GreatScoreGUI : public BaseGUI {
 public:
+    /// The card's height on the stage, and the score's box at its top.
+    static constexpr float CARD_HEIGHT = 400;
+    static constexpr float SCORE_HEIGHT = 200;
+
     /// Hides the scores screen and builds the popup on top of the screen layer.
     GreatScoreGUI();
     /// Shows the scores screen again (when there is one) and removes the popup.

@@ -69,7 +69,7 @@ TEST_F(GreatScoreScreenshot, TenHitRecordShowsThePopupOverTheHiddenScoresScreen)
     const platform::Bitmap picture = Draw();
     ASSERT_FALSE(picture.empty());
 
-    // The card (440 x 300, white tinted 0xFF5454, centred on the stage): red well above green
+    // The card (440 x 400, white tinted 0xFF5454, centred on the stage): red well above green
     // and blue, beside the digits.
     const int cardX = 300;
     const int cardY = 300;
@@ -78,11 +78,11 @@ TEST_F(GreatScoreScreenshot, TenHitRecordShowsThePopupOverTheHiddenScoresScreen)
     EXPECT_LT(Channel(picture, cardX, cardY, 2), 140);
     // The score "10" in large white digits in the card's top 200 units; the title under it.
     EXPECT_GT(WhitePixels(picture, 270, 130, 690, 262), 4000);
-    EXPECT_GT(WhitePixels(picture, 270, 280, 690, 300), 300);
+    EXPECT_GT(WhitePixels(picture, 270, 300, 690, 340), 300);
     // The back button (red) on the card's top-left corner, the share button (blue) centred
     // near its bottom.
-    EXPECT_GT(Channel(picture, 240, 140, 0), Channel(picture, 240, 140, 2) + 60);
-    EXPECT_GT(Channel(picture, 480, 375, 2), Channel(picture, 480, 375, 0) + 60);
+    EXPECT_GT(Channel(picture, 240, 95, 0), Channel(picture, 240, 95, 2) + 60);
+    EXPECT_GT(Channel(picture, 480, 400, 2), Channel(picture, 480, 400, 0) + 60);
     // The scores screen's button row is hidden beneath: where its play button stood at rest
     // in the first picture, the field shows through the veil now.
     const int playX = 535;

@@ -574,7 +574,13 @@ TEST_F(Scores, GreatScorePopupLayout) {
     const platform::Rect share = popup->GetShareB()->bounds(&root);
     EXPECT_FLOAT_EQ(share.x + share.w / 2, 480);
     EXPECT_FLOAT_EQ(share.bottom(), bg.bottom() - 20);
-    EXPECT_FLOAT_EQ(popup->GetTitle()->y() + 80, bg.bottom() - 100);
+    // Score, title and share button stacked down the card, none over the next.
+    const platform::Rect score = popup->GetScore()->bounds(&root);
+    const platform::Rect title = popup->GetTitle()->bounds(&root);
+    EXPECT_GE(score.y, bg.y);
+    EXPECT_GE(title.y, score.bottom());
+    EXPECT_LE(title.bottom(), share.y);
+    EXPECT_FLOAT_EQ(bg.h, GreatScoreGUI::CARD_HEIGHT);
     EXPECT_EQ(popup->GetTitle()->text(), TextManager::getText("great_score"));
     // Bottom to top: veil, background, title, score, back, share.
     const std::vector<platform::DisplayObject*> order = {

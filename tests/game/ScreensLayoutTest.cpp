@@ -243,6 +243,7 @@ protected:
             {"great-score",
              [this] {
                  NewRound();
+                 game().GetIngameGUI()->HideHand();
                  game().SetTopScore(12);
                  for (int i = 0; i < 11; ++i) {
                      game().IncScore();
