@@ -7,6 +7,7 @@
 #include "gui/ScreenParts.h"
 #include "sounds/SoundManager.h"
 
+#include <algorithm>
 #include <string>
 
 GreatScoreGUI::GreatScoreGUI() {
@@ -36,7 +37,9 @@ GreatScoreGUI::GreatScoreGUI() {
     const float bottom = top + CARD_HEIGHT;
 
     m_backB = ScreenParts::MakeButton("b_back0000", "", 0.5f);
-    m_backB->setPosition(left - m_backB->width() / 2, top - m_backB->height() / 2);
+    // On the card's corner, but never past the top of a wide stage.
+    m_backB->setPosition(left - m_backB->width() / 2,
+                         std::max(top - m_backB->height() / 2, BACK_MARGIN));
     m_shareB = ScreenParts::MakeButton("b_share0000", "b_share_down0000", 0.5f, 0.9f);
     m_shareB->setPosition(stageWidth / 2 - m_shareB->width() / 2, bottom - 20 - m_shareB->height());
 

@@ -18,6 +18,8 @@ public:
     /// The card's height on the stage, and the score's box at its top.
     static constexpr float CARD_HEIGHT = 400;
     static constexpr float SCORE_HEIGHT = 200;
+    /// The least room between the back button and the stage's top.
+    static constexpr float BACK_MARGIN = 4;
 
     /// Hides the scores screen and builds the popup on top of the screen layer.
     GreatScoreGUI();

@@ -17,6 +17,7 @@
 #include "gui/SharePicture.h"
 #include "sounds/SoundManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,7 @@ void ScoresGUI::Update(double dt) {
                 NameButton(std::move(named.name), named.button);
             }
         }
+        KeepStripsInTheirRoom();
         m_coinIcon->setX(m_sessionCoins->boxWidth() / 2 - m_sessionCoins->textWidth() / 2 - 40);
         UpdateButtonsRow(dt);
     }
@@ -99,7 +101,7 @@ void ScoresGUI::ShowNow() {
     BuildAllert();
 
     m_eventsSprite = std::make_shared<platform::Container>();
-    m_eventsSprite->setY(200 + static_cast<float>(Scaffold_Mobile::GetYOffset()));
+    m_eventsSprite->setY(STRIPS_TOP + static_cast<float>(Scaffold_Mobile::GetYOffset()));
     screen.addChild(m_eventsSprite);
 
     Game* game = Game::Self();
@@ -258,6 +260,49 @@ void ScoresGUI::PlaceEvents() {
     for (std::size_t i = 0; i < m_events.size(); ++i) {
         m_events[i]->setY(EVENT_Y_OFFSET * static_cast<float>(i));
     }
+}
+
+void ScoresGUI::KeepStripsInTheirRoom() {
+    if (!m_eventsSprite || !m_playB || !m_buttonsSprite) {
+        return;
+    }
+    platform::Container& screen = GetContainer();
+    const float restY = STRIPS_TOP + static_cast<float>(Scaffold_Mobile::GetYOffset());
+    m_eventsSprite->setScale(1);
+    m_eventsSprite->setPosition(0, restY);
+    const platform::Rect content = m_eventsSprite->bounds(&screen);
+    if (content.h <= 0) {
+        return;
+    }
+    // The room: under the HUD's counters, above the button row (and its alert) at rest.
+    float top = content.y;
+    const Game* game = Game::Self();
+    if (const IngameGUI* hud = game != nullptr ? game->GetIngameGUI() : nullptr) {
+        platform::TextField& digits = *hud->GetCrystalsText();
+        const float counterBottom =
+            std::max(hud->GetCrystalBg()->bounds(nullptr).bottom(),
+                     digits.transformTo(nullptr).applyToRect(digits.textBounds()).bottom());
+        top = screen.globalToLocal({0, counterBottom}).y + STRIP_GAP;
+    }
+    float bottom = m_playB->bounds(m_buttonsSprite.get()).y;
+    if (m_buildingAllert && m_buildingAllert->visible()) {
+        bottom = std::min(bottom, m_buildingAllert->bounds(m_buttonsSprite.get()).y);
+    }
+    bottom -= STRIP_GAP;
+    if (content.h <= bottom - top) {
+        // Where the strips stand on a 16:9 stage, moved only as far as the room asks.
+        if (content.y < top) {
+            m_eventsSprite->setY(restY + top - content.y);
+        } else if (content.bottom() > bottom) {
+            m_eventsSprite->setY(restY + bottom - content.bottom());
+        }
+        return;
+    }
+    // Too little room on a wide stage: the strips drawn smaller, about the stage's middle.
+    const float scale = std::max(0.0f, bottom - top) / content.h;
+    const auto width = static_cast<float>(Scaffold_Mobile::GetStageWidth());
+    m_eventsSprite->setScale(scale);
+    m_eventsSprite->setPosition(width * (1 - scale) / 2, top - (content.y - restY) * scale);
 }
 
 void ScoresGUI::TryAddLoterryEvent() {

@@ -27,6 +27,10 @@ public:
     static constexpr int MAX_EVENTS = 3;
     /// The distance between strips.
     static constexpr float EVENT_Y_OFFSET = 90;
+    /// Where the strips start below the stage's top on a 16:9 stage, and the least room kept
+    /// between them and the HUD's counters above and the button row below.
+    static constexpr float STRIPS_TOP = 200;
+    static constexpr float STRIP_GAP = 4;
     /// The buttons' tops lie this far above the stage's bottom.
     static constexpr float YOffset = 100;
     /// The button row's wait before it rises, without strips, s.
@@ -101,6 +105,9 @@ private:
     void BuildAllert();
     void ChooseOffers();
     void PlaceEvents();
+    /// Keeps the strips between the HUD's counters and the button row at rest, moved or, on
+    /// a stage too wide for them, drawn smaller.
+    void KeepStripsInTheirRoom();
     void UpdateButtonsRow(double dt);
     void UpdateAllert(double dt);
     void OnPlay();
