@@ -68,23 +68,42 @@ TextPixels rasterizeText(const TextLayout& layout, FontLibrary& fonts, const std
     if (!font) {
         return out;
     }
-    const int width = static_cast<int>(std::ceil(area.w * scale)) + 2 * kPad;
-    const int height = static_cast<int>(std::ceil(area.h * scale)) + 2 * kPad;
+    // Glyphs drawn at the scaled size are not exactly the laid-out width times the scale: the
+    // picture is made as wide and tall as what is drawn, so no line loses its last glyph.
+    struct Drawn {
+        Coverage coverage;
+        float x;
+        float y;
+        std::uint32_t color;
+    };
+    std::vector<Drawn> drawn;
+    float right = area.w * scale;
+    float bottom = area.h * scale;
+    for (const TextLine& line : layout.lines) {
+        for (const TextRun& run : line.runs) {
+            Coverage c = font->render(run.text);
+            if (c.width <= 0 || c.alpha.empty()) {
+                continue;
+            }
+            const float x = (line.x + run.x - area.x) * scale;
+            const float y = (line.top - area.y) * scale;
+            const float shadowX = shadow.on ? std::max(0.0f, shadow.dx * scale) : 0.0f;
+            const float shadowY = shadow.on ? std::max(0.0f, shadow.dy * scale) : 0.0f;
+            right = std::max(right, std::round(x) + static_cast<float>(c.width) + shadowX);
+            bottom = std::max(bottom, std::round(y) + static_cast<float>(c.height) + shadowY);
+            drawn.push_back({std::move(c), x, y, run.color});
+        }
+    }
+    const int width = static_cast<int>(std::ceil(right)) + 2 * kPad;
+    const int height = static_cast<int>(std::ceil(bottom)) + 2 * kPad;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) *
                                    static_cast<std::size_t>(height) * 4);
     auto drawAll = [&](float dx, float dy, const std::uint32_t* onlyColor) {
-        for (const TextLine& line : layout.lines) {
-            for (const TextRun& run : line.runs) {
-                const Coverage c = font->render(run.text);
-                if (c.width <= 0 || c.alpha.empty()) {
-                    continue;
-                }
-                const float x = (line.x + run.x + dx - area.x) * scale;
-                const float y = (line.top + dy - area.y) * scale;
-                blendCoverage(rgba, width, height, c, static_cast<int>(std::lround(x)) + kPad,
-                              static_cast<int>(std::lround(y)) + kPad,
-                              onlyColor ? *onlyColor : run.color);
-            }
+        for (const Drawn& glyphs : drawn) {
+            blendCoverage(rgba, width, height, glyphs.coverage,
+                          static_cast<int>(std::lround(glyphs.x + dx * scale)) + kPad,
+                          static_cast<int>(std::lround(glyphs.y + dy * scale)) + kPad,
+                          onlyColor ? *onlyColor : glyphs.color);
         }
     };
     if (shadow.on) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace platform;
@@ -220,4 +221,26 @@ TEST(TextMarkup, FixedFaceWorksWithoutFontFiles) {
     EXPECT_FLOAT_EQ(field.textHeight(), 10);
     field.setText("ЖЖ\xff");
     EXPECT_FLOAT_EQ(field.textWidth(), 15) << "a broken byte counts as one code point";
+}
+
+TEST_F(TextLayoutTest, RasterKeepsTheLastGlyphOfTheWidestCentredLineAtEveryScale) {
+    // Glyphs drawn at a scaled font size come out a little wider than the laid-out width
+    // times the scale; the picture must still hold them, with its blank margin at the right.
+    for (const float scale : {1.0f, 1.0667f, 1.25f, 0.8f, 1.5f}) {
+        TextField field(500, 200, "FLETCHWYN by BRINDLECREST\nOrla Venmarsh\nhello", "Arial", 26,
+                        0xFFFFFF, true);
+        const TextRaster& raster = field.raster(scale);
+        ASSERT_TRUE(raster.page) << scale;
+        const int width = raster.page->width();
+        const auto& px = raster.page->pixels();
+        int lastInked = -1;
+        for (int y = 0; y < raster.page->height(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (px[(static_cast<std::size_t>(y) * width + x) * 4 + 3] > 0) {
+                    lastInked = std::max(lastInked, x);
+                }
+            }
+        }
+        EXPECT_LT(lastInked, width - 1) << "ink runs to the picture's edge at scale " << scale;
+    }
 }
