@@ -6,12 +6,18 @@
 #include "gameplay/Game.h"
 #include "gui/SettingsGUI.h"
 
+#include <algorithm>
 #include <string>
 
 CreditsGUI::CreditsGUI() {
     AddBackButton("credits.back");
-    m_text = std::make_shared<platform::TextField>(TEXT_WIDTH, TEXT_HEIGHT, Text(),
-                                                   Consts::FONT_NAME, TEXT_SIZE, 0xFFFFFF, true);
+    // On a stage shorter than 16:9 the box is cut to the stage and the text shrinks to fit it,
+    // so the contact line at the bottom stays whole.
+    const float height =
+        std::min(TEXT_HEIGHT, static_cast<float>(Scaffold_Mobile::GetStageHeight()) - 2 * TEXT_TOP);
+    m_text = std::make_shared<platform::TextField>(TEXT_WIDTH, height, Text(), Consts::FONT_NAME,
+                                                   TEXT_SIZE, 0xFFFFFF, true);
+    m_text->setAutoScale(true);
     m_text->setHAlign(platform::HAlign::Center);
     m_text->setMultiline(true);
     m_text->setTouchable(false);

@@ -10,6 +10,8 @@
 #include "platform/services/Analytics.h"
 #include "platform/skeleton/SkeletonClock.h"
 
+#include <algorithm>
+
 namespace {
 
 void SendTutorialEvent(const char* action) {
@@ -44,7 +46,10 @@ TutorialGUI::TutorialGUI() {
                                                     Consts::FONT_NAME, TITLE_SIZE, 0x000000, true);
     m_title->setMultiline(true);
     m_title->setTouchable(false);
-    m_title->setPosition(TITLE_LEFT, TITLE_TOP);
+    // The overlay stands in the field's space; on a stage wider than 16:9 the field starts
+    // above the stage's top, and the title comes down with the stage's edge.
+    m_title->setPosition(
+        TITLE_LEFT, TITLE_TOP - std::min(0.0f, static_cast<float>(Scaffold_Mobile::GetYOffset())));
     overlay.addChild(m_title);
 
     m_playB = ScreenParts::MakeButton("b_play0000", "b_play_down0000", 0.5f, 0.9f);
