@@ -14,6 +14,7 @@
 #include "platform/skeleton/SkeletonFactory.h"
 #include "platform/util/Random.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -137,6 +138,13 @@ void PresentGUI::BuildTexts() {
     m_nextPresentText->setPosition(stageWidth / 2 - NEXT_WIDTH / 2,
                                    m_playB->y() - 20 - NEXT_HEIGHT);
     screen.addChild(m_nextPresentText);
+    // The amount, centred on the stage, stops above the countdown: on a short stage its
+    // digits shrink instead of running into it.
+    const float amountHeight =
+        std::min(AMOUNT_HEIGHT, 2 * (m_nextPresentText->y() - stageHeight / 2));
+    m_amountText->setBoxSize(AMOUNT_WIDTH, amountHeight);
+    m_amountText->setAutoScale(true);
+    m_amountText->setY(stageHeight / 2 - amountHeight / 2);
 
     m_crystalIcon = ScreenParts::MakeImage("crystalIconBig0000");
     m_crystalIcon->setVisible(false);
