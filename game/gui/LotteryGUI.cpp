@@ -21,6 +21,7 @@
 #include "platform/skeleton/SkeletonClock.h"
 #include "platform/skeleton/SkeletonFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -38,6 +39,8 @@ constexpr std::uint32_t BG_COLOR = 0x1B1035;
 constexpr float BG_ALPHA = 0.9f;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 constexpr std::uint32_t NAME_BG_COLOR = 0x3A1F6B;
+// The least room between the name plate and the button row under it.
+constexpr float NAME_GAP = 6;
 constexpr float BAND_HEIGHT = 60;
 constexpr float BAND_Y = 70;
 constexpr float BAND_ALPHA = 0.9f;
@@ -197,6 +200,15 @@ void LotteryGUI::PlaceResultRow() {
     m_share->setPosition(m_playB->x() - BUTTON_GAP - m_share->width(), m_playB->y());
     m_coinsButton->setPosition(m_playB->x() + m_playB->width() + BUTTON_GAP,
                                m_playB->y() + m_playB->height() / 2 - m_coinsButton->height() / 2);
+    if (!m_nameBg || !m_newCharName) {
+        return;
+    }
+    // On a short stage the drawn item's name plate rises clear of the row.
+    const float rowTop = std::min(m_playB->y(), m_coinsButton->y()) - NAME_GAP;
+    const float nameY = StageHeight() / 2 + ITEM_BELOW_MIDDLE + 8;
+    const float lift = std::max(0.0f, nameY + m_nameBg->height() - rowTop);
+    m_nameBg->setY(nameY - lift);
+    m_newCharName->setY(m_nameBg->y() + m_nameBg->height() / 2 - m_newCharName->boxHeight() / 2);
 }
 
 void LotteryGUI::CheckPrices() {
