@@ -155,8 +155,9 @@ void mark(cairo_t* cr, double size, const Colour& colour, bool tick) {
 constexpr std::array<double, 5> kIconHeight = {56, 66, 86, 86, 86};
 constexpr std::array<double, 5> kSeatWidth = {50, 100, 100, 100, 150};
 constexpr std::array<double, 5> kSeatHeight = {50, 50, 100, 150, 200};
-// The crown visitor's decorations: warm on the blue button.
-constexpr int kIconVisitorType = 7;
+// Visitor types whose decorations the icons show: warm on the blue button, and the two lodges
+// in colours of their own so they tell apart at a glance.
+constexpr std::array<int, 5> kIconVisitorType = {7, 7, 7, 4, 1};
 constexpr double kShadow = 4;
 
 double iconScale(int kind) {
@@ -173,7 +174,7 @@ int iconWidth(int kind) {
 void seatIcon(cairo_t* cr, int kind) {
     cairo_push_group(cr);
     cairo_scale(cr, iconScale(kind), iconScale(kind));
-    drawSeat(cr, kind, kIconVisitorType);
+    drawSeat(cr, kind, kIconVisitorType[static_cast<std::size_t>(kind - 1)]);
     cairo_pattern_t* seat = cairo_pop_group(cr);
     cairo_save(cr);
     cairo_translate(cr, kShadow, kShadow);
