@@ -198,8 +198,9 @@ void BaseSeat::OnBuildingTouch(platform::TouchEvent& event) {
     switch (event.phase) {
     case platform::TouchPhase::Began:
         if (screen->SetInUpdateMode(this)) {
-            screen->ReaddPlaceIndicators();
+            // The marks go over the raised seat: a lodge's back wall would hide them.
             MoveUp();
+            screen->ReaddPlaceIndicators();
             Select();
             screen->UpdateTouchPos(at.x, at.y, true);
         }

@@ -431,6 +431,8 @@ void BuildingGUI::PlaceNewSeat(std::unique_ptr<BaseSeat> seat, platform::Point s
     m_touchOffset = {};
     m_canPlace = true;
     m_newSeat->InitForBuildingMode();
+    // The new seat joined the seat layer on top: the marks go over it.
+    ReaddPlaceIndicators();
     m_touchX = spot.x;
     m_touchY = spot.y;
     m_oldSeatPos = spot;
@@ -532,6 +534,16 @@ bool BuildingGUI::IsFitMarkShown() const {
 
 bool BuildingGUI::IsNoFitMarkShown() const {
     return m_currSeat != nullptr && m_canNotBePlaced->visible();
+}
+
+bool BuildingGUI::AreMarksOver(const BaseSeat& seat) const {
+    const platform::Container* layer = seat.GetSprite()->parent();
+    if (layer == nullptr) {
+        return false;
+    }
+    const int below = layer->childIndex(*seat.GetSprite());
+    return layer->childIndex(*m_canBePlaced) > below &&
+           layer->childIndex(*m_canNotBePlaced) > below;
 }
 
 bool BuildingGUI::IsBuildRowShown() const {

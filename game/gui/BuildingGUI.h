@@ -62,7 +62,8 @@ public:
     void CanMoveSeat();
     /// The touch on the current seat ended: a seat that does not fit goes back.
     void StopMoveSeat();
-    /// Raises the fit mark, then the no-fit mark, to the top of the seat layer.
+    /// Raises the fit mark, then the no-fit mark, to the top of the seat layer, over the
+    /// current seat.
     void ReaddPlaceIndicators();
     void UpdateArrowsPosition(const BaseSeat& seat);
     void SetupGridCells();
@@ -102,6 +103,8 @@ public:
     /// True when the current seat's fit mark or no-fit mark is shown.
     bool IsFitMarkShown() const;
     bool IsNoFitMarkShown() const;
+    /// True when both marks are drawn over the seat's pictures on the seat layer.
+    bool AreMarksOver(const BaseSeat& seat) const;
     bool IsBuildRowShown() const;
     platform::Point GetBuildRowPos() const;
     bool IsBuyRowShown() const;

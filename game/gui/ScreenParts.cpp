@@ -50,4 +50,19 @@ platform::TextFieldPtr MakeText(float width, float height, int size, std::uint32
     return text;
 }
 
+void SetButtonWord(platform::Button& button, const std::string& text, const platform::Rect& box,
+                   int size, std::uint32_t shadow) {
+    platform::TextField& word = button.label();
+    word.setFormat(Consts::FONT_NAME, size, 0xFFFFFF, true);
+    word.setShadow(true, shadow, 2, 2);
+    word.setHAlign(platform::HAlign::Center);
+    word.setVAlign(platform::VAlign::Center);
+    word.setMultiline(true);
+    word.setWordWrap(true);
+    word.setAutoScale(true);
+    word.setBoxSize(box.w, box.h);
+    word.setPosition(box.x, box.y);
+    word.setText(text);
+}
+
 } // namespace ScreenParts

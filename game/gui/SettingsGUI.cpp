@@ -18,6 +18,8 @@ constexpr const char* REMINDERS_ON = "b_settingsNotifications_on0000";
 constexpr const char* REMINDERS_OFF = "b_settingsNotifications_off0000";
 constexpr const char* SIGN_IN = "b_login0000";
 constexpr const char* SIGN_OUT = "b_logout0000";
+// The sign-out pill's red, darkened.
+constexpr std::uint32_t SIGN_OUT_WORD_SHADOW = 0x7A1E22;
 
 // Wires a tile's button: the press sound when a touch begins, `action` when it ends.
 void WireTile(const SettingsGUIButtonPtr& tile, std::function<void()> action) {
@@ -98,12 +100,15 @@ void SettingsGUI::ShowRemindersState() {
 
 void SettingsGUI::ShowSignInState() {
     // With an unusable games service the button keeps its sign-in picture.
+    const bool signOut = !Scaffold_Mobile::IGNORE_GOOGLE_PLAY_API && Scaffold_Mobile::Logined();
     if (!Scaffold_Mobile::IGNORE_GOOGLE_PLAY_API) {
-        const platform::PicturePtr picture =
-            ScreenParts::Picture(Scaffold_Mobile::Logined() ? SIGN_OUT : SIGN_IN);
+        const platform::PicturePtr picture = ScreenParts::Picture(signOut ? SIGN_OUT : SIGN_IN);
         m_signInB->setUpPicture(picture);
         m_signInB->setDownPicture(picture);
     }
+    ScreenParts::SetButtonWord(*m_signInB, TextManager::getText(signOut ? "sign_out" : "sign_in"),
+                               ScreenParts::SIGN_IN_WORD_BOX, ScreenParts::SIGN_IN_WORD_SIZE,
+                               signOut ? SIGN_OUT_WORD_SHADOW : ScreenParts::SIGN_IN_WORD_SHADOW);
     const auto width = static_cast<float>(Scaffold_Mobile::GetStageWidth());
     const auto height = static_cast<float>(Scaffold_Mobile::GetStageHeight());
     m_signInB->setPosition((width - m_signInB->width()) / 2, height - GAP - m_signInB->height());

@@ -228,6 +228,26 @@ TEST_F(BuildingGUITest, TakingSeatsAndTheBackgroundFollowTheModes) {
     EXPECT_EQ(Grid().GetSeats().size(), 2u) << "not part of the stadium";
 }
 
+// The lodges' back walls are opaque: marks under a held seat would not be seen.
+TEST_F(BuildingGUITest, TheMarksLieOverTheHeldSeatWhetherTakenOrNew) {
+    Grid().SetLevel(5);
+    BaseSeat& lodge = Place(4, 200, 100);
+    BuildingGUI& screen = Open();
+    Touch(TouchPhase::Began, 210, 110);
+    Frame();
+    ASSERT_EQ(screen.GetCurrSeat(), &lodge);
+    EXPECT_TRUE(screen.AreMarksOver(lodge));
+    Touch(TouchPhase::Ended, 210, 110);
+    Frame();
+    // Placed after the marks were made, a new seat would lie on top of them.
+    screen.PlaceNewSeat(BaseSeat::CreateSeat(5, 0, 0), {300, 200});
+    Frame();
+    ASSERT_NE(screen.GetCurrSeat(), nullptr);
+    EXPECT_TRUE(screen.IsFitMarkShown());
+    EXPECT_TRUE(screen.AreMarksOver(*screen.GetCurrSeat()));
+    EXPECT_TRUE(screen.AreMarksOver(lodge));
+}
+
 TEST_F(BuildingGUITest, TheBuildRowSitsAboveTheSeatAndStaysInsideTheScreen) {
     Grid().SetLevel(5);
     BuildingGUI& screen = Open();

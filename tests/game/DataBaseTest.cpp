@@ -179,7 +179,7 @@ TEST(DataBase, TheShippedTableHoldsEveryKeyInEveryLanguage) {
     for (std::string key; std::getline(keys, key);) {
         listed.push_back(key);
     }
-    ASSERT_EQ(listed.size(), 102u);
+    ASSERT_EQ(listed.size(), 104u);
     EXPECT_EQ(table->Keys(), listed);
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size());
 

@@ -146,6 +146,11 @@ TEST_F(FreeTryTest, ATryFromTheStripCoversThreeRoundsAndTheFourthPlaysTheEarlier
         ASSERT_NE(strip.GetArmatures()[static_cast<std::size_t>(i)], nullptr);
         EXPECT_TRUE(platform::SkeletonClock::shared().contains(
             *strip.GetArmatures()[static_cast<std::size_t>(i)]));
+        // Each button says what it offers and stands under its candidate.
+        platform::Button& button = *strip.GetButtons()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(button.label().text(), "TRY FREE");
+        EXPECT_FLOAT_EQ(strip.GetArmatures()[static_cast<std::size_t>(i)]->display()->x(),
+                        button.x() + button.width() / 2);
     }
     const int tried = strip.GetCandidates()[1];
     const auto armature = strip.GetArmatures()[1];

@@ -98,6 +98,7 @@ TEST_F(SettingsGUITest, SignInButtonAsksTheUsableServiceAndOnlySoundsWithAnUnusa
         const platform::ButtonPtr& button = settings.GetSignInB();
         EXPECT_EQ(button->upPicture()->name,
                   c.signedInFirst ? std::string("b_logout0000") : std::string("b_login0000"));
+        EXPECT_EQ(button->label().text(), c.signedInFirst ? "SIGN OUT" : "SIGN IN");
         m_sounds.clear();
         const int signInsBefore = m_services.games->signInRequests();
         const int signOutsBefore = m_services.games->signOutRequests();
@@ -113,6 +114,9 @@ TEST_F(SettingsGUITest, SignInButtonAsksTheUsableServiceAndOnlySoundsWithAnUnusa
         // The next tap shows the new state (and asks the service again).
         TapOn(*button);
         EXPECT_EQ(button->upPicture()->name, c.pictureAfterReply);
+        // The word says what the picture does.
+        EXPECT_EQ(button->label().text(),
+                  c.pictureAfterReply == std::string("b_logout0000") ? "SIGN OUT" : "SIGN IN");
         const platform::Rect box = button->bounds(nullptr);
         EXPECT_FLOAT_EQ(box.x + box.w / 2, 480);
         EXPECT_FLOAT_EQ(box.y + box.h, 540 - 20);

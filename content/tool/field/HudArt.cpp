@@ -144,20 +144,34 @@ void drawPromptPanel(cairo_t* cr, int w, int h) {
     shapes::stroke(cr, Colour{1, 1, 1, 0.55}, 3);
 }
 
-/// A wide pill with an icon at its left and a pale bar for a word at its right.
-void drawPill(cairo_t* cr, int w, int h, const Colour& face) {
+/// The same person stepping out: an arrow leaving past the right shoulder, the sign-out sign.
+void iconPersonLeaving(cairo_t* cr) {
+    iconPerson(cr);
+    cairo_move_to(cr, 18, 14);
+    cairo_line_to(cr, 40, 14);
+    shapes::stroke(cr, Colour{1, 1, 1, 1}, 7);
+    cairo_move_to(cr, 36, 2);
+    cairo_line_to(cr, 50, 14);
+    cairo_line_to(cr, 36, 26);
+    cairo_close_path(cr);
+    shapes::fill(cr, Colour{1, 1, 1, 1});
+}
+
+/// A wide pill with an icon at its left; the game writes the word on the rest of the face
+/// (x 84 to 264, y 12 to 74: the sign-in buttons' word box).
+void drawPill(cairo_t* cr, int w, int h, const Colour& face, void (*icon)(cairo_t*)) {
     const double r = h / 2.0 - 4;
     shapes::roundedRect(cr, 4, 8, w - 8, h - 12, r);
     shapes::fill(cr, Colour{0, 0, 0, 0.3});
     shapes::roundedRect(cr, 4, 4, w - 8, h - 12, r);
     shapes::fillGradient(cr, face.shade(1.25), face.shade(0.85), 4, h - 8, face.shade(0.55), 4);
+    shapes::roundedRect(cr, 20, 9, w - 40, (h - 12) * 0.32, r * 0.5);
+    shapes::fill(cr, Colour{1, 1, 1, 0.2});
     cairo_save(cr);
-    cairo_translate(cr, h / 2.0 + 4, h / 2.0 - 2);
+    cairo_translate(cr, h / 2.0 + 2, h / 2.0 - 2);
     cairo_scale(cr, 0.8, 0.8);
-    iconPerson(cr);
+    icon(cr);
     cairo_restore(cr);
-    shapes::roundedRect(cr, h + 6, h / 2.0 - 10, w - h - 34, 16, 8);
-    shapes::fill(cr, Colour{1, 1, 1, 0.85});
 }
 
 } // namespace
@@ -193,11 +207,12 @@ void addHudPictures(std::vector<ArtPicture>& out) {
 
 void addPromptPictures(std::vector<ArtPicture>& out) {
     addPicture(out, "loginBg0000", 440, 300, [](cairo_t* cr) { drawPromptPanel(cr, 440, 300); });
-    addPicture(out, "b_login0000", 240, 90,
-               [](cairo_t* cr) { drawPill(cr, 240, 90, Colour::hex(0x3DBB5A)); });
+    addPicture(out, "b_login0000", 280, 90,
+               [](cairo_t* cr) { drawPill(cr, 280, 90, Colour::hex(0x3DBB5A), iconPerson); });
     // Signing out: the same pill in red.
-    addPicture(out, "b_logout0000", 240, 90,
-               [](cairo_t* cr) { drawPill(cr, 240, 90, Colour::hex(0xE5484D)); });
+    addPicture(out, "b_logout0000", 280, 90, [](cairo_t* cr) {
+        drawPill(cr, 280, 90, Colour::hex(0xE5484D), iconPersonLeaving);
+    });
     constexpr int SIZE = 180;
     addPicture(out, "b_remind0000", SIZE, SIZE, [](cairo_t* cr) {
         drawRoundButton(cr, SIZE, Colour::hex(0x3DBB5A), false, iconTick);

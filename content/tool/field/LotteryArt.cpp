@@ -1,6 +1,7 @@
 #include "draw/Clip.h"
 #include "draw/Shapes.h"
 #include "field/FieldArt.h"
+#include "field/Treasure.h"
 
 #include <cmath>
 #include <numbers>
@@ -59,22 +60,25 @@ void lotteryStripButton(cairo_t* cr, int frame, bool pressed) {
     shapes::fillOutlined(cr, WHITE, Colour{0, 0, 0, 0.15}, 3);
 }
 
-/// The strip's video button: a film screen with a play mark on a blue pill; frame 1 shows a
-/// crystal glint beside it.
+/// The strip's video button: a film screen with a play mark on a blue pill and the crystal it
+/// pays beside it; frame 1 makes the crystal glint.
 void videoStripButton(cairo_t* cr, int frame) {
     constexpr int W = 240;
     constexpr int H = 112;
     pill(cr, W, H, Colour::hex(0x3A8DF0), false);
-    shapes::roundedRect(cr, 56, 26, 110, 62, 8);
+    shapes::roundedRect(cr, 36, 26, 110, 62, 8);
     shapes::fillOutlined(cr, Colour::hex(0x1E2B48), WHITE, 4);
-    cairo_move_to(cr, 98, 40);
-    cairo_line_to(cr, 130, 57);
-    cairo_line_to(cr, 98, 74);
+    cairo_move_to(cr, 78, 40);
+    cairo_line_to(cr, 110, 57);
+    cairo_line_to(cr, 78, 74);
     cairo_close_path(cr);
     shapes::fill(cr, WHITE);
-    const double glint = frame == 1 ? 1.0 : 0.55;
-    shapes::polygon(cr, 194, 56, 16 * glint + 6, 4, PI / 4);
-    shapes::fillOutlined(cr, Colour::hex(0x4FC3F7), WHITE, 2.5);
+    // The reward: an upright crystal, larger and sparkling in frame 1.
+    treasure::crystal(cr, 186, 58, frame == 1 ? 31 : 27);
+    if (frame == 1) {
+        shapes::star(cr, 210, 30, 11, 2.5, 4);
+        shapes::fill(cr, WHITE);
+    }
 }
 
 /// The rating strip's button: a heart on a violet pill.

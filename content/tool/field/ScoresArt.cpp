@@ -79,23 +79,26 @@ void iconCross(cairo_t* cr) {
     }
 }
 
-// The free-try button: an orange pill with a play mark and three dots, three rounds to play.
+// The free-try button: an orange pill with a white badge holding a play mark at its left; the
+// game writes the offer's word on the rest of the face (x 84 to 304, y 12 to 82).
 void drawTryButton(cairo_t* cr, double w, double h) {
     const Colour face = Colour::hex(0xF08A24);
-    shapes::roundedRect(cr, 6, 10, w - 12, h - 14, (h - 14) / 2);
+    const double r = (h - 14) / 2;
+    shapes::roundedRect(cr, 6, 10, w - 12, h - 14, r);
     shapes::fill(cr, Colour{0, 0, 0, 0.3});
-    shapes::roundedRect(cr, 6, 4, w - 12, h - 14, (h - 14) / 2);
+    shapes::roundedRect(cr, 6, 4, w - 12, h - 14, r);
     shapes::fillGradient(cr, face.shade(1.25), face.shade(0.85), 4, h - 10, face.shade(0.55), 5);
-    const double cy = 4 + (h - 14) / 2;
-    cairo_move_to(cr, w / 2 - 34, cy - 24);
-    cairo_line_to(cr, w / 2 + 4, cy);
-    cairo_line_to(cr, w / 2 - 34, cy + 24);
+    shapes::roundedRect(cr, 22, 9, w - 44, (h - 14) * 0.32, r * 0.5);
+    shapes::fill(cr, Colour{1, 1, 1, 0.22});
+    const double cx = 6 + r;
+    const double cy = 4 + r;
+    shapes::ellipse(cr, cx, cy, r - 8, r - 8);
+    shapes::fillOutlined(cr, WHITE, face.shade(0.6), 3);
+    cairo_move_to(cr, cx - 10, cy - 17);
+    cairo_line_to(cr, cx + 17, cy);
+    cairo_line_to(cr, cx - 10, cy + 17);
     cairo_close_path(cr);
-    shapes::fillOutlined(cr, WHITE, Colour{0, 0, 0, 0.15}, 3);
-    for (int i = 0; i < 3; ++i) {
-        shapes::ellipse(cr, w / 2 + 26 + 16.0 * i, cy, 6, 6);
-        shapes::fill(cr, GOLD);
-    }
+    shapes::fill(cr, face.shade(0.95));
 }
 
 } // namespace
@@ -123,8 +126,8 @@ void addScoresPictures(std::vector<ArtPicture>& out) {
         drawRoundButton(cr, 180, Colour::hex(0x9AA0A8), true, iconShare);
     });
     // The free-try strip's button under each candidate (shown at half scale).
-    constexpr int TRY_W = 220;
-    constexpr int TRY_H = 90;
+    constexpr int TRY_W = 320;
+    constexpr int TRY_H = 100;
     addPicture(out, "b_freeTry0000", TRY_W, TRY_H,
                [](cairo_t* cr) { drawTryButton(cr, TRY_W, TRY_H); });
 

@@ -1,7 +1,9 @@
 #include "draw/Clip.h"
 #include "draw/Shapes.h"
+#include "field/Treasure.h"
 #include "stadium/StadiumArt.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -67,18 +69,68 @@ void iconCoins(cairo_t* cr, double, double) {
     }
 }
 
-void iconNone(cairo_t*, double, double) {}
-
-void iconUpgrade(cairo_t* cr, double, double) {
-    cairo_move_to(cr, 0, -50);
-    cairo_line_to(cr, 40, -10);
-    cairo_line_to(cr, 16, -10);
-    cairo_line_to(cr, 16, 14);
-    cairo_line_to(cr, -16, 14);
-    cairo_line_to(cr, -16, -10);
-    cairo_line_to(cr, -40, -10);
+// An arrow pointing up, centred on (0, 0), 100 wide and 64 high.
+void iconUpgrade(cairo_t* cr, const Colour& colour) {
+    cairo_move_to(cr, 0, -36);
+    cairo_line_to(cr, 40, 4);
+    cairo_line_to(cr, 16, 4);
+    cairo_line_to(cr, 16, 28);
+    cairo_line_to(cr, -16, 28);
+    cairo_line_to(cr, -16, 4);
+    cairo_line_to(cr, -40, 4);
     cairo_close_path(cr);
-    shapes::fill(cr, WHITE);
+    shapes::fillOutlined(cr, colour, INK, 4);
+}
+
+// The price buttons, 300 x 240 for half scale: a face with a pale window at the top for what
+// is bought (the game puts the seat icon there, from 10 to 55 on screen) and room under it for
+// the coin and the price (55 to 90 on screen).
+constexpr double kWindowTop = 16;
+constexpr double kWindowBottom = 108;
+
+void priceFace(cairo_t* cr, const Colour& colour, bool down) {
+    face(cr, 300, 240, colour, down);
+    const double dy = down ? 4 : 0;
+    shapes::roundedRect(cr, 18, kWindowTop + dy, 264, kWindowBottom - kWindowTop, 16);
+    shapes::fillGradient(cr, Colour::hex(0xF4FAFF), Colour::hex(0xCFE3F5), kWindowTop + dy,
+                         kWindowBottom + dy, colour.shade(0.6), 3);
+}
+
+void addPriceFaces(std::vector<ArtPicture>& out, const std::string& up, const std::string& down,
+                   const std::string& disabled, const Colour& colour, bool upgrade) {
+    const auto draw = [upgrade](cairo_t* cr, const Colour& c, bool pressed) {
+        priceFace(cr, c, pressed);
+        if (upgrade) {
+            cairo_translate(cr, 150, (kWindowTop + kWindowBottom) / 2 + (pressed ? 4 : 0));
+            iconUpgrade(cr, c);
+        }
+    };
+    addPicture(out, up, 300, 240, [=](cairo_t* cr) { draw(cr, colour, false); });
+    addPicture(out, down, 300, 240, [=](cairo_t* cr) { draw(cr, colour, true); });
+    addPicture(out, disabled, 300, 240, [=](cairo_t* cr) { draw(cr, GREY, false); });
+}
+
+// A fit mark, 100 square, stretched over the held seat's cells and drawn over the seat: a
+// light tint the seat shows through, a bright frame and, where the seat does not fit,
+// diagonal hatching, so the two read apart without their colours too.
+void fitMark(cairo_t* cr, const Colour& colour, bool hatched) {
+    cairo_rectangle(cr, 0, 0, 100, 100);
+    shapes::fill(cr, colour.withAlpha(0.28));
+    if (hatched) {
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, 100, 100);
+        cairo_clip(cr);
+        for (double x = -100; x < 100; x += 20) {
+            cairo_move_to(cr, x, 100);
+            cairo_line_to(cr, x + 100, 0);
+        }
+        shapes::stroke(cr, colour.withAlpha(0.45), 6);
+        cairo_restore(cr);
+    }
+    cairo_rectangle(cr, 3, 3, 94, 94);
+    shapes::stroke(cr, colour.withAlpha(0.95), 6);
+    cairo_rectangle(cr, 7.5, 7.5, 85, 85);
+    shapes::stroke(cr, Colour{1, 1, 1, 0.6}, 2);
 }
 
 // A square round button with a tick or a cross.
@@ -98,16 +150,40 @@ void mark(cairo_t* cr, double size, const Colour& colour, bool tick) {
     shapes::stroke(cr, WHITE, size * 0.1);
 }
 
-// A seat icon: `cells` small chairs in a row, drawn for half scale.
+// The buy buttons' seat icons, drawn for half scale: each kind's own seat, as tall as fits
+// between the icon's top on the button and the price under it.
+constexpr std::array<double, 5> kIconHeight = {56, 66, 86, 86, 86};
+constexpr std::array<double, 5> kSeatWidth = {50, 100, 100, 100, 150};
+constexpr std::array<double, 5> kSeatHeight = {50, 50, 100, 150, 200};
+// Visitor types whose decorations the icons show: warm on the blue button, and the two lodges
+// in colours of their own so they tell apart at a glance.
+constexpr std::array<int, 5> kIconVisitorType = {7, 7, 7, 4, 1};
+constexpr double kShadow = 4;
+
+double iconScale(int kind) {
+    const auto i = static_cast<std::size_t>(kind - 1);
+    return (kIconHeight[i] - kShadow) / kSeatHeight[i];
+}
+
+int iconWidth(int kind) {
+    const auto i = static_cast<std::size_t>(kind - 1);
+    return static_cast<int>(std::ceil(kSeatWidth[i] * iconScale(kind) + kShadow));
+}
+
+// The seat with a soft drop shadow down and to the right.
 void seatIcon(cairo_t* cr, int kind) {
-    const int count = kind <= 2 ? kind : kind - 1;
-    const double w = 150.0 / count;
-    for (int i = 0; i < count; ++i) {
-        shapes::roundedRect(cr, 10 + i * w, 10, w - 12, 60, 8);
-        shapes::fillOutlined(cr, Colour::hex(kind >= 4 ? 0xE0B24A : 0xC98B4E), INK, 4);
-        cairo_rectangle(cr, 6 + i * w, 62, w - 4, 16);
-        shapes::fillOutlined(cr, Colour::hex(0xB23A48), INK, 4);
-    }
+    cairo_push_group(cr);
+    cairo_scale(cr, iconScale(kind), iconScale(kind));
+    drawSeat(cr, kind, kIconVisitorType[static_cast<std::size_t>(kind - 1)]);
+    cairo_pattern_t* seat = cairo_pop_group(cr);
+    cairo_save(cr);
+    cairo_translate(cr, kShadow, kShadow);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_mask(cr, seat);
+    cairo_restore(cr);
+    cairo_set_source(cr, seat);
+    cairo_paint(cr);
+    cairo_pattern_destroy(seat);
 }
 
 } // namespace
@@ -117,14 +193,10 @@ void addBuildingPictures(std::vector<ArtPicture>& out) {
         cairo_rectangle(cr, 2, 2, 96, 96);
         shapes::stroke(cr, Colour{1, 1, 1, 0.55}, 3);
     });
-    addPicture(out, "canBePlaced0000", 100, 100, [](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 100, 100);
-        shapes::fill(cr, Colour::hex(0x4CD964, 0.5));
-    });
-    addPicture(out, "canNotBePlaced0000", 100, 100, [](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 100, 100);
-        shapes::fill(cr, Colour::hex(0xFF3B30, 0.5));
-    });
+    addPicture(out, "canBePlaced0000", 100, 100,
+               [](cairo_t* cr) { fitMark(cr, Colour::hex(0x4CD964), false); });
+    addPicture(out, "canNotBePlaced0000", 100, 100,
+               [](cairo_t* cr) { fitMark(cr, Colour::hex(0xFF3B30), true); });
     addPicture(out, "buildingArrow0000", 40, 40, [](cairo_t* cr) {
         cairo_move_to(cr, 4, 8);
         cairo_line_to(cr, 36, 20);
@@ -148,25 +220,18 @@ void addBuildingPictures(std::vector<ArtPicture>& out) {
              iconShare);
     addFaces(out, "b_sellSeat0000", "b_sellSeat_down0000", 220, 180, Colour::hex(0xE5484D),
              iconCoins);
-    addFaces(out, "b_buySeat_out0000", "b_buySeat_down0000", 300, 240, Colour::hex(0x3A8DF0),
-             iconNone);
-    addPicture(out, "b_buySeat_disabled0000", 300, 240,
-               [](cairo_t* cr) { face(cr, 300, 240, GREY, false); });
-    addFaces(out, "b_upgradeCity_out0000", "b_upgradeCity_down0000", 300, 240,
-             Colour::hex(0xF39A2B), iconUpgrade);
-    addPicture(out, "b_upgradeCity_disabled0000", 300, 240, [](cairo_t* cr) {
-        face(cr, 300, 240, GREY, false);
-        cairo_translate(cr, 150, 120);
-        iconUpgrade(cr, 0, 0);
-    });
+    addPriceFaces(out, "b_buySeat_out0000", "b_buySeat_down0000", "b_buySeat_disabled0000",
+                  Colour::hex(0x3A8DF0), false);
+    addPriceFaces(out, "b_upgradeCity_out0000", "b_upgradeCity_down0000",
+                  "b_upgradeCity_disabled0000", Colour::hex(0xF39A2B), true);
     for (int kind = 1; kind <= 5; ++kind) {
-        addPicture(out, "lvl" + std::to_string(kind) + "_seat_icon0000", 170, 90,
+        addPicture(out, "lvl" + std::to_string(kind) + "_seat_icon0000", iconWidth(kind),
+                   static_cast<int>(kIconHeight[static_cast<std::size_t>(kind - 1)]),
                    [kind](cairo_t* cr) { seatIcon(cr, kind); });
     }
-    addPicture(out, "coinIcon_minimal0000", 36, 36, [](cairo_t* cr) {
-        shapes::ellipse(cr, 18, 18, 15, 15);
-        shapes::fillOutlined(cr, Colour::hex(0xF9C914), INK, 3);
-    });
+    // Beside the prices, at full scale: its middle stands 15 left of the price.
+    addPicture(out, "coinIcon_minimal0000", 28, 28,
+               [](cairo_t* cr) { treasure::coin(cr, 14, 14, 12.5); });
 }
 
 } // namespace content

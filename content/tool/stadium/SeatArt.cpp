@@ -109,7 +109,50 @@ void balustrade(cairo_t* cr, double w, double h, int type) {
     VisitorLook::drawMotif(cr, type, w / 2, h * 0.45, h * 0.32);
 }
 
+// Kind 3's seat front in the type's colour, for half scale.
+void colourElement(cairo_t* cr, int type) {
+    shapes::roundedRect(cr, 2, 2, 124, 52, 12);
+    shapes::fillOutlined(cr, VisitorLook::colour(type), INK, 4);
+    VisitorLook::drawMotif(cr, type, 64, 28, 20);
+}
+
+// Runs `draw` with the origin moved to (x, y) and the drawing scaled by `scale`.
+template <typename Draw> void placed(cairo_t* cr, double x, double y, double scale, Draw draw) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    draw();
+    cairo_restore(cr);
+}
+
 } // namespace
+
+void drawSeat(cairo_t* cr, int kind, int type) {
+    switch (kind) {
+    case 1:
+        placed(cr, 0, 0, 0.5, [cr] { bench(cr, 100, 100, 3); });
+        break;
+    case 2:
+        placed(cr, 0, 0, 0.5, [cr] { bench(cr, 200, 100, 3); });
+        break;
+    case 3:
+        placed(cr, 0, 0, 0.5, [cr] { armchair(cr); });
+        placed(cr, 18, 72, 0.5, [cr, type] { colourElement(cr, type); });
+        break;
+    case 4:
+        placed(cr, 4, 4, 1, [cr, type] { backWall(cr, 92, 140, type); });
+        placed(cr, 0, 0, 0.5, [cr] { lodge(cr, 200, 300, Colour::hex(0xD9CBB0)); });
+        placed(cr, 20, 45, 1, [cr] { throne(cr, 60, 70, 40); });
+        placed(cr, 25, 103, 1, [cr, type] { pennant(cr, 30, 46, type); });
+        break;
+    default:
+        placed(cr, 0, 5, 1, [cr, type] { backWall(cr, 150, 190, type); });
+        placed(cr, 0, 0, 0.5, [cr] { lodge(cr, 300, 400, STONE); });
+        placed(cr, 38, 52, 1, [cr] { throne(cr, 74, 95, 69); });
+        placed(cr, 24, 142, 1, [cr, type] { balustrade(cr, 102, 52, type); });
+        break;
+    }
+}
 
 void addSeatPictures(std::vector<ArtPicture>& out) {
     // Main pictures, drawn for half scale: exactly the kind's cells.
@@ -124,13 +167,9 @@ void addSeatPictures(std::vector<ArtPicture>& out) {
     addPicture(out, "seat_5_seat_10000", 74, 95, [](cairo_t* cr) { throne(cr, 74, 95, 69); });
 
     for (int type = 1; type <= VisitorLook::TYPES; ++type) {
-        const Colour colour = VisitorLook::colour(type);
         // Kind 3's seat front at (18, 72), half scale: 64 x 28 on screen.
-        addPicture(out, typed("seat_3_color_element_", type), 128, 56, [type, colour](cairo_t* cr) {
-            shapes::roundedRect(cr, 2, 2, 124, 52, 12);
-            shapes::fillOutlined(cr, colour, INK, 4);
-            VisitorLook::drawMotif(cr, type, 64, 28, 20);
-        });
+        addPicture(out, typed("seat_3_color_element_", type), 128, 56,
+                   [type](cairo_t* cr) { colourElement(cr, type); });
         // Kind 4 at full scale: back wall at (4, 4), decoration at y 103 and x 23 to 69.
         addPicture(out, typed("seat_4_bg_", type), 92, 140,
                    [type](cairo_t* cr) { backWall(cr, 92, 140, type); });

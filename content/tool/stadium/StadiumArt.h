@@ -14,6 +14,10 @@ std::vector<ArtPicture> makeStadiumPictures();
 void addSceneryPictures(std::vector<ArtPicture>& out);
 /// The seat kinds' main pictures, benches, backgrounds, colour elements and decorations.
 void addSeatPictures(std::vector<ArtPicture>& out);
+/// A whole seat of `kind` (1 to 5; others draw kind 5) with the decorations of visitor `type`,
+/// put together as the game places its pictures, in stage units from its top-left corner
+/// (kind 1 is 50 x 50, kind 2 100 x 50, kind 3 100 x 100, kind 4 100 x 150, kind 5 150 x 200).
+void drawSeat(cairo_t* cr, int kind, int type);
 /// The building screen's grid cell, fit marks, arrows, buttons and seat icons.
 void addBuildingPictures(std::vector<ArtPicture>& out);
 /// Every visitor type at every level: body, head, and the eyes, mouth and hands clips, drawn

@@ -1,6 +1,7 @@
 #include "gui/Events/FreeTry.h"
 
 #include "Scaffold_Mobile.h"
+#include "TextLocalized/TextManager.h"
 #include "gameplay/Game.h"
 #include "gameplay/Pets/BasePet.h"
 #include "gameplay/Players/BasePlayer.h"
@@ -35,6 +36,12 @@ namespace {
 constexpr std::array<float, FreeTry::CANDIDATES> BUTTON_X = {150, 426, 711};
 constexpr float BUTTON_Y = 184;
 constexpr float ARMATURE_Y = 155;
+// The width the places were made for, and where the picture leaves room for the word (in its
+// pixels, right of the play badge), in the button's orange, darkened.
+constexpr float PLACE_WIDTH = 110;
+constexpr platform::Rect WORD_BOX{88, 14, 212, 66};
+constexpr int WORD_SIZE = 40;
+constexpr std::uint32_t WORD_SHADOW = 0x8A4A0E;
 constexpr float PET_SCALE = 1.5f;
 
 } // namespace
@@ -82,7 +89,10 @@ void FreeTry::Init() {
     for (int i = 0; i < CANDIDATES && i < static_cast<int>(m_candidates.size()); ++i) {
         const auto slot = static_cast<std::size_t>(i);
         platform::ButtonPtr button = ScreenParts::MakeButton("b_freeTry0000", "", 0.5f);
-        button->setPosition(BUTTON_X[slot], BUTTON_Y);
+        ScreenParts::SetButtonWord(*button, TextManager::getText("free_try"), WORD_BOX, WORD_SIZE,
+                                   WORD_SHADOW);
+        // The picture is wider than the places were made for: it keeps their middles.
+        button->setPosition(BUTTON_X[slot] + (PLACE_WIDTH - button->width()) / 2, BUTTON_Y);
         m_sprite->addChild(button);
         m_buttons[slot] = button;
 
@@ -100,7 +110,7 @@ void FreeTry::Init() {
             platform::SkeletonClock::shared().add(arm);
             arm->animation().playDefault();
             arm->display()->setTouchable(false);
-            arm->display()->setPosition(BUTTON_X[slot] + button->width() / 2, ARMATURE_Y);
+            arm->display()->setPosition(button->x() + button->width() / 2, ARMATURE_Y);
             m_sprite->addChild(arm->display());
         } else {
             Scaffold_Mobile::LogS("free try: no skeleton for " + std::to_string(id));
