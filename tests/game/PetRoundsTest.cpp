@@ -36,7 +36,7 @@ protected:
             bot.Frames(150);
             ExpectOnTheGround(*pet);
             const auto [score, ended] = bot.Round(aimed, [&] { AfterHit(bot, *pet); });
-            m_hits += score;
+            m_points += score;
             EXPECT_TRUE(ended);
             ExpectOnTheGround(*pet);
             game.BuildingMode();
@@ -68,7 +68,7 @@ protected:
         EXPECT_LE(pet.GetPosX(), 960);
     }
 
-    int m_hits = 0;
+    int m_points = 0;         // scored in all rounds, a point or more a hit
     int m_rides = 0;          // hits while a Daemon rode the target
     int m_runsAfterRides = 0; // of those, the Daemon ran off as the target withdrew
 };
@@ -79,7 +79,7 @@ TEST_F(PetRounds, EveryRealPetPlaysRoundsAndBuildingTrips) {
     for (int id = BasePet::DOG_SKIN; id < BasePet::TOTAL_SKINS; ++id) {
         PlayRounds(id, 1000, 2);
     }
-    EXPECT_GT(m_hits, 0);
+    EXPECT_GT(m_points, 0);
     TheGame().GameMode_(Game::LOCAL_PLAY);
     EXPECT_NE(TheGame().GetPet(), nullptr);
 }
@@ -87,9 +87,9 @@ TEST_F(PetRounds, EveryRealPetPlaysRoundsAndBuildingTrips) {
 TEST_F(PetRounds, TheFourSpecialPetsPlayTenThousandFramesWithTheirEffects) {
     for (int id :
          {BasePet::ULITKA_SKIN, BasePet::GHOST_SKIN, BasePet::DAEMON_SKIN, BasePet::PONY_SKIN}) {
-        const int hits = m_hits;
+        const int points = m_points;
         PlayRounds(id, 10000, 8);
-        EXPECT_GE(m_hits - hits, 20) << PetRoster::Get(id).className << " saw too few hits";
+        EXPECT_GE(m_points - points, 20) << PetRoster::Get(id).className << " scored too little";
     }
     EXPECT_GE(m_rides, 10);
     EXPECT_EQ(m_runsAfterRides, m_rides) << "the Daemon stayed on a withdrawn target";
