@@ -35,9 +35,11 @@ void LotteryDump::AddTo(nlohmann::json& state, const Game* game) {
     }
     nlohmann::json drawn = nullptr;
     if (lottery->HasDrawn()) {
+        const platform::TextFieldPtr& name = lottery->GetNameText();
         drawn = {{"pet", lottery->GetGivePet()},
                  {"id", lottery->GetCharNum()},
-                 {"new", lottery->IsDrawnNew()}};
+                 {"new", lottery->IsDrawnNew()},
+                 {"name", name ? name->text() : ""}};
     }
     state["lottery"] = {{"state", StateName(lottery->GetState())},
                         {"mode", lottery->GetMode() == LotteryGUI::M_COINS ? "coins" : "crystals"},

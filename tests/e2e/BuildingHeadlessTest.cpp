@@ -4,9 +4,11 @@
 // another seat and over a free place.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/Screenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -68,6 +70,31 @@ TEST(BuildingHeadless, DragThenExitSavesTheSeatAndQueuesStadiumThenSave) {
     const nlohmann::json atFree = e2e::readJson(free);
     EXPECT_EQ(atFree["building"]["mark"], "fit");
     EXPECT_EQ(atFree["building"]["seat"]["x"], 500);
+
+    // The pictures: the mark over the held seat's cell (red over the other seat, green on the
+    // free place), the held seat tinted under it, the arrows above, and the cell it left
+    // plain again.
+    constexpr std::uint32_t red = 0xD76148;
+    constexpr std::uint32_t green = 0x7EAF62;
+    constexpr std::uint32_t tinted = 0xC89200;
+    constexpr std::uint32_t arrow = 0xFFFFFF;
+    constexpr std::uint32_t wood = 0xB28A62;
+    struct Probe {
+        const char* shot;
+        int x;
+        int y;
+        std::uint32_t colour;
+    };
+    for (const Probe& p :
+         {Probe{"over.png", 455, 303, red}, Probe{"over.png", 505, 303, wood},
+          Probe{"over.png", 475, 330, tinted}, Probe{"over.png", 475, 275, arrow},
+          Probe{"free.png", 505, 303, green}, Probe{"free.png", 455, 303, wood},
+          Probe{"free.png", 525, 330, tinted}, Probe{"free.png", 525, 275, arrow}}) {
+        const e2e::Screenshot shot(dir / p.shot);
+        ASSERT_TRUE(shot.ok()) << shot.error();
+        EXPECT_TRUE(e2e::colourNear(shot.rgb(p.x, p.y), p.colour, 24))
+            << p.shot << " at " << p.x << ", " << p.y << ": " << std::hex << shot.rgb(p.x, p.y);
+    }
 
     const nlohmann::json atEnd = e2e::readJson(after);
     EXPECT_TRUE(atEnd["building"].is_null());

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -189,6 +190,26 @@ TEST(BuildingShopHeadless, ALevelFiveStadiumBuiltThroughTheScreen) {
     ASSERT_TRUE(shot.ok()) << shot.error();
     EXPECT_EQ(shot.width(), 960);
     EXPECT_EQ(shot.height(), 540);
+    // Every seat drawn where it was built, on the level-5 stadium's stone wall under the sky.
+    struct Probe {
+        const char* what;
+        int x;
+        int y;
+        std::uint32_t colour;
+    };
+    for (const Probe& p : {Probe{"sky over the roof", 560, 60, 0xBFE6FF},
+                           Probe{"the wall's stone", 700, 200, 0xAEACA8},
+                           Probe{"kind 1 at (350, 350)", 375, 380, 0xC8925D},
+                           Probe{"kind 1 at (400, 350)", 425, 380, 0xC8925D},
+                           Probe{"kind 2's bench", 440, 175, 0xC98B4E},
+                           Probe{"kind 3's armchair", 900, 280, 0xB23A48},
+                           Probe{"kind 3's colour element", 870, 335, 0x43A047},
+                           Probe{"kind 4's gold lodge", 350, 230, 0xFFB914},
+                           Probe{"kind 5's throne", 575, 200, 0xB23A48},
+                           Probe{"kind 5's roof", 575, 115, 0xE0B24A}}) {
+        EXPECT_TRUE(e2e::colourNear(shot.rgb(p.x, p.y), p.colour, 30))
+            << p.what << ": " << std::hex << shot.rgb(p.x, p.y);
+    }
 }
 
 } // namespace

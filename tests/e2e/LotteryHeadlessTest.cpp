@@ -63,7 +63,8 @@ TEST(LotteryHeadless, DrawsWithCrystalsThenCoinsAndShowsTheNewCharacter) {
     EXPECT_EQ(a["lottery"]["drawn"]["pet"], false) << "this seed draws a character";
     EXPECT_EQ(a["lottery"]["drawn"]["new"], true);
     const int character = a["lottery"]["drawn"]["id"].get<int>();
-    EXPECT_GE(character, 2);
+    EXPECT_EQ(character, 15);
+    EXPECT_EQ(a["lottery"]["drawn"]["name"], "DOH") << "character 15's English name";
 
     const nlohmann::json b = e2e::readJson(last);
     ASSERT_TRUE(b["lottery"].is_object()) << b;
@@ -95,6 +96,14 @@ TEST(LotteryHeadless, DrawsWithCrystalsThenCoinsAndShowsTheNewCharacter) {
     // under the item.
     EXPECT_TRUE(e2e::colourNear(at(40, 100), 0xFFCC00, 45)) << std::hex << at(40, 100);
     EXPECT_TRUE(e2e::colourNear(at(340, 390), 0x3A1F6B, 45)) << std::hex << at(340, 390);
+    // The name in white on the plate's middle.
+    int white = 0;
+    for (int y = 370; y < 410; y += 2) {
+        for (int x = 420; x < 540; x += 2) {
+            white += e2e::colourNear(at(x, y), 0xFFFFFF, 40);
+        }
+    }
+    EXPECT_GT(white, 60) << "no name on the plate";
 }
 
 } // namespace

@@ -137,7 +137,20 @@ TEST(SharePicturesHeadless, ScoresAndBuildingSharesWriteTheirPicturesAndFillTheO
     EXPECT_EQ(screenFacts.quality, 80);
     const e2e::Screenshot screen(screenFile);
     ASSERT_TRUE(screen.ok()) << screen.error();
-    EXPECT_GT(screen.channel(480, 100, 2), 200) << "bright sky: the screen's veil is not in it";
+    EXPECT_GT(screen.channel(480, 100, 2), 200) << "bright sky: the scores screen's veil is gone";
+    // The building screen hides its own controls for the picture: where its exit and share
+    // buttons stand on the screen, the picture shows the sky behind them.
+    struct Control {
+        const char* name;
+        int x;
+        int y;
+        std::uint32_t colour; // as the building screen draws it there
+    };
+    for (const Control& c :
+         {Control{"exit", 40, 80, 0xCF4E52}, Control{"share", 35, 150, 0x61C477}}) {
+        EXPECT_GT(distance(screen.rgb(c.x, c.y), c.colour), 60) << c.name << " in the picture";
+        EXPECT_GT(screen.channel(c.x, c.y, 2), 200) << c.name << ": sky";
+    }
     EXPECT_EQ(readBytes(run.outbox() / "share-0002.jpg"), readBytes(screenFile));
     EXPECT_EQ(readBytes(run.outbox() / "share-0002.txt"), "My visitors setup in #Fletchwyn\n");
 }

@@ -6,7 +6,9 @@
 #include "gameplay/Game.h"
 #include "network/Net.h"
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,16 +182,39 @@ TEST_F(AchievementsTest, StadiumUpgradesAdvanceTheIncrementalOneEveryTimeAndUnlo
     EXPECT_FALSE(game.IsAchievementOpened(6)) << "an advance never sets its flag";
 }
 
-TEST_F(AchievementsTest, TheElevenIdentifiersAreDistinct) {
-    const std::vector<std::string> ids{Game::ACH_1, Game::ACH_2,  Game::ACH_3, Game::ACH_4,
-                                       Game::ACH_5, Game::ACH_6,  Game::ACH_7, Game::ACH_8,
-                                       Game::ACH_9, Game::ACH_10, Game::ACH_11};
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        EXPECT_FALSE(ids[i].empty());
-        for (std::size_t j = i + 1; j < ids.size(); ++j) {
-            EXPECT_NE(ids[i], ids[j]) << i << " " << j;
+TEST_F(AchievementsTest, EachAchievementUnlocksUnderItsOwnIdentifierAndFlagAcrossARestart) {
+    // Each with the flag its event passes; the builder (flag 6) only ever advances.
+    const std::vector<std::pair<std::string, int>> flagged = {
+        {Game::ACH_1, 0},  {Game::ACH_2, 1},  {Game::ACH_3, 2}, {Game::ACH_4, 3},
+        {Game::ACH_5, 4},  {Game::ACH_6, 5},  {Game::ACH_8, 7}, {Game::ACH_9, 8},
+        {Game::ACH_10, 9}, {Game::ACH_11, 10}};
+    std::set<std::string> ids = {Game::ACH_7};
+    Game& game = StartGame();
+    SignIn();
+    std::vector<std::string> asked;
+    std::set<int> flags;
+    for (const auto& [id, flag] : flagged) {
+        EXPECT_TRUE(ids.insert(id).second) << id << " names two achievements";
+        game.OpenAchievement(id, flag);
+        asked.push_back(id);
+        flags.insert(flag);
+        EXPECT_EQ(m_services.games->unlocked(), asked);
+        for (int other = 0; other <= 10; ++other) {
+            EXPECT_EQ(game.IsAchievementOpened(other), flags.count(other) == 1)
+                << "flag " << other << " after " << id;
         }
     }
+    game.SaveGame(false);
+    m_app.reset();
+
+    Game& again = StartGame();
+    SignIn();
+    for (const auto& [id, flag] : flagged) {
+        EXPECT_TRUE(again.IsAchievementOpened(flag)) << id << " forgotten";
+        again.OpenAchievement(id, flag);
+    }
+    EXPECT_FALSE(again.IsAchievementOpened(6));
+    EXPECT_EQ(m_services.games->unlocked(), asked) << "none asked again";
 }
 
 TEST_F(AchievementsTest, FlagsSurviveARestartAndAreNotAskedAgain) {

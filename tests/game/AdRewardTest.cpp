@@ -6,14 +6,11 @@
 #include "ScaffoldTestSupport.h"
 
 #include "gameplay/Game.h"
-#include "gui/Events/AdRewardStrip.h"
-#include "gui/Events/BaseEvent.h"
+#include "gui/Events/VideoAdEvent.h"
 #include "gui/ScoresGUI.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
 #include "network/codec/PacketTypes.h"
-
-#include "platform/display/TouchEvent.h"
 
 #include <algorithm>
 #include <memory>
@@ -29,17 +26,6 @@ enum class Step {
     Closed,          ///< the showing video is closed early
     CompleteUnasked, ///< the network reports a completion it should not
     CloseScores,     ///< the scores screen goes before the video ends
-};
-
-// A video strip that pays as the real one does and counts its payments.
-class CountingVideoStrip : public BaseEvent, public AdRewardStrip {
-public:
-    Kind GetKind() const override { return Kind::Video; }
-    void GiveCrystals() override {
-        ++paid;
-        Game::Self()->IncCrystals(REWARD_CRYSTALS);
-    }
-    int paid = 0;
 };
 
 class AdReward : public ScaffoldTest {
@@ -140,19 +126,24 @@ TEST_F(AdReward, EventSequences) {
 }
 
 TEST_F(AdReward, OpenStripPaysOnce) {
+    VideoAdEvent::ResetShownLastTime();
     Game& game = OpenScores();
-    auto strip = std::make_shared<CountingVideoStrip>();
+    auto strip = std::make_shared<VideoAdEvent>();
     game.GetScoresGUI()->AddEvent(strip);
+    m_host->Frames(60); // built and grown
     ASSERT_EQ(game.GetScoresGUI()->GetVideoAdEvent(), strip.get());
+    ASSERT_TRUE(strip->GetButton()->visible());
     const int crystals = game.GetTotalCrystals();
 
     Run(Step::Show);
     Run(Step::Watched);
     Run(Step::CompleteUnasked);
-    EXPECT_EQ(strip->paid, 1);
-    EXPECT_EQ(game.GetTotalCrystals() - crystals, AdRewardStrip::REWARD_CRYSTALS);
-    EXPECT_EQ(AdRewardStrip::REWARD_CRYSTALS, 20);
+    EXPECT_EQ(game.GetTotalCrystals() - crystals, 20);
+    EXPECT_EQ(strip->GetText(), "20 EARNED") << "paid through the strip";
+    EXPECT_FALSE(strip->GetButton()->visible());
+    EXPECT_NE(strip->GetIcon(), nullptr);
     EXPECT_EQ(SavedCrystals(), game.GetTotalCrystals());
+    VideoAdEvent::ResetShownLastTime();
 }
 
 } // namespace

@@ -3,22 +3,18 @@
 // flight, lets go when the prediction meets the target, and plays on until it misses. The
 // same seed must give the same scores, round by round.
 
+#include "RoundBot.h"
 #include "ScaffoldTestSupport.h"
-#include "ShotPrediction.h"
 
 #include "gameplay/Game.h"
-#include "gameplay/PhysObject.h"
-#include "gameplay/Players/BasePlayer.h"
 #include "gameplay/Target.h"
 
-#include "platform/display/TouchEvent.h"
 #include "platform/util/Random.h"
 
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -27,69 +23,8 @@ namespace {
 // Aimed shots per round; each round then ends on a shot let go at once, which falls short.
 const std::vector<int> kPlan = {3, 0, 7, 12};
 
-void TouchTheField(platform::TouchPhase phase) {
-    platform::TouchEvent event;
-    event.phase = phase;
-    event.id = 1;
-    Game::Self()->reportTouch(event);
-}
-
 class BotRoundTest : public ScaffoldTest {
 protected:
-    /// One shot at the current target.
-    void Shot() {
-        Game& game = *Game::Self();
-        TouchTheField(platform::TouchPhase::Began);
-        for (int frame = 0; frame < 70; ++frame) {
-            m_host->Frame();
-            BasePlayer* player = game.GetPlayer();
-            if (player == nullptr || !player->IsInAim()) {
-                return; // the automatic shot at the top of the swing
-            }
-            const b2Vec2 start = player->GetWeapon() != nullptr ? player->GetWeapon()->GetPos()
-                                                                : b2Vec2(119 / 30.0f, 402 / 30.0f);
-            if (shot::Meets(player->GetAngle(), start, game.GetCurrTargetX(),
-                            game.GetCurrTargetY())) {
-                break;
-            }
-        }
-        TouchTheField(platform::TouchPhase::Ended);
-    }
-
-    /// Waits until shooting is allowed and a target hangs still (or the round has ended).
-    void WaitForTarget() {
-        Game& game = *Game::Self();
-        RunUntil(
-            [&game] {
-                const Target* target = game.GetCurrTarget();
-                return game.GetInEndGame() || (game.GetCanShoot() && target != nullptr &&
-                                               !target->IsComingDown() && !target->IsWithdrawing());
-            },
-            600);
-    }
-
-    /// A round of `aimed` shots at the targets and one that falls short; the score it
-    /// reached and whether the miss ended it.
-    std::pair<int, bool> Round(int aimed) {
-        Game& game = *Game::Self();
-        for (int shot = 0; shot < aimed && !game.GetInEndGame(); ++shot) {
-            WaitForTarget();
-            Shot();
-            RunUntil(
-                [&game] {
-                    return game.GetInEndGame() || game.GetCurrTarget() == nullptr ||
-                           game.GetCurrTarget()->IsWithdrawing();
-                },
-                300);
-        }
-        WaitForTarget();
-        TouchTheField(platform::TouchPhase::Began);
-        m_host->Frame();
-        TouchTheField(platform::TouchPhase::Ended);
-        const bool ended = RunUntil([&game] { return game.GetInEndGame(); }, 600);
-        return {game.GetCurrScore(), ended};
-    }
-
     /// The whole run from a fresh install with `seed`: every round's score and end.
     std::vector<std::pair<int, bool>> Play(std::uint64_t seed, const std::string& dataName) {
         m_app.reset();
@@ -99,10 +34,11 @@ protected:
         Start();
         RunToField();
         Game::Self()->SetTutorialShown();
+        RoundBot bot(*m_host);
         std::vector<std::pair<int, bool>> rounds;
         for (int aimed : kPlan) {
             Game::Self()->GameMode_(Game::LOCAL_PLAY);
-            rounds.push_back(Round(aimed));
+            rounds.push_back(bot.Round(aimed));
         }
         return rounds;
     }

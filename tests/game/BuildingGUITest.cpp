@@ -282,6 +282,7 @@ TEST_F(BuildingGUITest, CancelDropsTheNewSeatUnpaid) {
 }
 
 TEST_F(BuildingGUITest, AHeldSeatDestroyedGetsNoMoreTouches) {
+    BaseSeat& placed = Place(1, 450, 350);
     BuildingGUI& screen = Open();
     screen.PlaceNewSeat(BaseSeat::CreateSeat(1, 0, 0), {350, 300});
     Frame();
@@ -292,6 +293,21 @@ TEST_F(BuildingGUITest, AHeldSeatDestroyedGetsNoMoreTouches) {
     Touch(TouchPhase::Ended, 420, 310);
     Frame();
     EXPECT_EQ(screen.GetCurrSeat(), nullptr);
+
+    // A seat already off its layer is not disposed when destroyed, so only the seat itself
+    // can drop the touch handler that points back at it.
+    Touch(TouchPhase::Began, 460, 360);
+    ASSERT_EQ(screen.GetCurrSeat(), &placed);
+    placed.GetSprite()->removeFromParent();
+    placed.Destroy();
+    EXPECT_FALSE(placed.IsInBuildingMode());
+    EXPECT_FALSE(placed.GetSprite()->hasTouchListeners());
+    Touch(TouchPhase::Moved, 560, 310);
+    Frame();
+    Touch(TouchPhase::Ended, 560, 310);
+    Frame();
+    EXPECT_FLOAT_EQ(At(placed).x, 450) << "the finger dragged a destroyed seat";
+    EXPECT_FLOAT_EQ(At(placed).y, 350);
 }
 
 TEST_F(BuildingGUITest, ClosingDropsANewSeatKeepsAPlacedOneAndQueuesTheStadium) {

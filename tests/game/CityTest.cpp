@@ -8,6 +8,7 @@
 #include "gui/MultiplayerGUI.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,13 +136,26 @@ TEST_F(CityTest, ArenaBannersShowBothPlayersAndGoWithEveryRedraw) {
     EXPECT_EQ(hanging, 2);
 
     // Leaving online play: no banner, the level's look; a later redraw finds none to destroy.
+    const std::vector<platform::DisplayObjectPtr> pair = {city.GetBaner1()->GetSprite(),
+                                                          city.GetBaner2()->GetSprite()};
     city.DestroyBaners();
+    for (const auto& sprite : pair) {
+        EXPECT_EQ(sprite->parent(), nullptr) << "a banner left hanging";
+    }
     city.UpdateLvl(false);
     EXPECT_EQ(city.GetBaner1(), nullptr);
     EXPECT_EQ(city.GetBaner2(), nullptr);
     EXPECT_FALSE(city.IsArenaLook());
+    const int level = city.GetLevel();
+    const int pictures = back->numChildren();
     city.DestroyBaners();
     city.Upgrade();
+    EXPECT_EQ(city.GetLevel(), level + 1);
+    EXPECT_EQ(city.GetBaner1(), nullptr);
+    EXPECT_FALSE(city.IsArenaLook());
+    EXPECT_EQ(back->numChildren(), pictures) << "the redraw swaps the level's two pictures";
+    EXPECT_EQ(back->childIndex(*city.GetImg()), back->numChildren() - 1);
+    EXPECT_EQ(city.GetImg()->picture()->name, "City" + std::to_string(level + 1) + "0000");
 
     PlayerBaner::SetHolderId(0);
     PlayerBaner::SetBgColor(0xFFFCFB);

@@ -203,7 +203,21 @@ TEST_F(PetSpecials, GhostTrailFollowsItsHeadOnTheSeatsLayer) {
     ASSERT_FALSE(trail->Points().empty());
     EXPECT_NEAR(trail->Points().front().x, bone.x, 3);
     EXPECT_NEAR(trail->Points().front().y, bone.y - Ghost::HEAD_RAISE, 3);
-    EXPECT_GT(trail->DotsCount(), 3);
+    // A white ribbon of 150 px (a point every 5 px), opaque at the head and gone at the
+    // tail, 40 px wide at the head and 1 px at the tail; vertex pairs are points 1 to 29.
+    ASSERT_EQ(trail->DotsCount(), 30);
+    const auto& v = trail->vertices();
+    ASSERT_EQ(v.size(), 58u);
+    const auto width = [&v](std::size_t pair) {
+        return std::hypot(v[2 * pair].x - v[2 * pair + 1].x, v[2 * pair].y - v[2 * pair + 1].y);
+    };
+    EXPECT_NEAR(width(0), 40 - 39.0f / 29, 1e-3);
+    EXPECT_NEAR(width(28), 1, 1e-3);
+    EXPECT_NEAR(v[0].a, 28.0f / 29, 1e-6);
+    EXPECT_FLOAT_EQ(v[57].a, 0);
+    for (const float channel : {v[0].r, v[0].g, v[0].b, v[57].r, v[57].g, v[57].b}) {
+        EXPECT_FLOAT_EQ(channel, 1);
+    }
 
     ghost.Destroy();
     EXPECT_EQ(ghost.GetTrail(), nullptr);

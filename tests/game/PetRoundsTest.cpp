@@ -1,10 +1,12 @@
-// Scripted local rounds with each real pet and its effects on the field, with trips to the
-// building mode:
-// some 10,000 whole application frames that the sanitizer build plays too.
+// Local rounds of aimed shots with each real pet and its effects on the field, with trips to
+// the building mode: 10,000 whole application frames with each special pet, which the
+// sanitizer build plays too, the Daemon running off every target that withdraws under it.
 
 #include "PetTestField.h"
+#include "RoundBot.h"
 
 #include "gameplay/Pets/PetRoster.h"
+#include "gameplay/States/State.h"
 
 #include <typeinfo>
 
@@ -17,34 +19,40 @@ protected:
         BasePet::SetHooks(nullptr);
         TheGame().SetTutorialShown();
     }
-    /// Holds the finger on the field until the bow shoots by itself straight up.
-    void ShootUp() {
-        m_host->stage().queueStageTouch(platform::TouchPhase::Began, 700, 200, 1);
-        Frames(70);
-        m_host->stage().queueStageTouch(platform::TouchPhase::Ended, 700, 200, 1);
-        Frames(1);
-    }
-    /// `rounds` local rounds of about 556 frames with pet `id`, each with one shot that
-    /// misses and a trip to the building mode.
-    void PlayRounds(int id, int rounds) {
+    /// Local rounds with pet `id` until it has played `frames` frames: each round has
+    /// `aimed` aimed shots (most of them hit) and ends on a miss, then a trip to the building
+    /// mode.
+    void PlayRounds(int id, int frames, int aimed) {
         SCOPED_TRACE(PetRoster::Get(id).className);
         Game& game = TheGame();
         game.OpenPet(id);
         game.SelectPet(id);
-        for (int round = 0; round < rounds; ++round) {
+        RoundBot bot(*m_host);
+        while (bot.Frames() < frames) {
             game.GameMode_(Game::LOCAL_PLAY);
-            ASSERT_NE(game.GetPet(), nullptr);
-            EXPECT_EQ(game.GetPet()->GetArmatureName(), PetRoster::Get(id).armatureName);
-            Frames(150);
-            ExpectOnTheGround(*game.GetPet());
-            ShootUp();
-            Frames(240); // the arrow falls back as a miss
-            EXPECT_TRUE(game.GetInEndGame());
-            ExpectOnTheGround(*game.GetPet());
+            BasePet* pet = game.GetPet();
+            ASSERT_NE(pet, nullptr);
+            EXPECT_EQ(pet->GetArmatureName(), PetRoster::Get(id).armatureName);
+            bot.Frames(150);
+            ExpectOnTheGround(*pet);
+            const auto [score, ended] = bot.Round(aimed, [&] { AfterHit(bot, *pet); });
+            m_points += score;
+            EXPECT_TRUE(ended);
+            ExpectOnTheGround(*pet);
             game.BuildingMode();
             EXPECT_EQ(game.GetPet(), nullptr);
-            Frames(95);
+            bot.Frames(95);
         }
+    }
+    /// A hit target withdraws: a Daemon riding it must run for the next one.
+    void AfterHit(RoundBot& bot, const BasePet& pet) {
+        if (pet.GetArmatureName() != "daemon" || pet.GetStateId() != State::S_IDLE) {
+            return;
+        }
+        ++m_rides;
+        const Game& game = TheGame();
+        m_runsAfterRides += bot.RunUntil([&] { return pet.GetStateId() == State::S_RUN; }, 180) &&
+                            !game.GetInEndGame();
     }
     /// The pet stands on the ground line inside the field (the Daemon may ride the target).
     void ExpectOnTheGround(const BasePet& pet) {
@@ -59,14 +67,19 @@ protected:
         EXPECT_GE(pet.GetPosX(), 0);
         EXPECT_LE(pet.GetPosX(), 960);
     }
+
+    int m_points = 0;         // scored in all rounds, a point or more a hit
+    int m_rides = 0;          // hits while a Daemon rode the target
+    int m_runsAfterRides = 0; // of those, the Daemon ran off as the target withdrew
 };
 
 } // namespace
 
 TEST_F(PetRounds, EveryRealPetPlaysRoundsAndBuildingTrips) {
     for (int id = BasePet::DOG_SKIN; id < BasePet::TOTAL_SKINS; ++id) {
-        PlayRounds(id, 2);
+        PlayRounds(id, 1000, 2);
     }
+    EXPECT_GT(m_points, 0);
     TheGame().GameMode_(Game::LOCAL_PLAY);
     EXPECT_NE(TheGame().GetPet(), nullptr);
 }
@@ -74,6 +87,10 @@ TEST_F(PetRounds, EveryRealPetPlaysRoundsAndBuildingTrips) {
 TEST_F(PetRounds, TheFourSpecialPetsPlayTenThousandFramesWithTheirEffects) {
     for (int id :
          {BasePet::ULITKA_SKIN, BasePet::GHOST_SKIN, BasePet::DAEMON_SKIN, BasePet::PONY_SKIN}) {
-        PlayRounds(id, 5);
+        const int points = m_points;
+        PlayRounds(id, 10000, 8);
+        EXPECT_GE(m_points - points, 20) << PetRoster::Get(id).className << " scored too little";
     }
+    EXPECT_GE(m_rides, 10);
+    EXPECT_EQ(m_runsAfterRides, m_rides) << "the Daemon stayed on a withdrawn target";
 }

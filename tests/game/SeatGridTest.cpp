@@ -178,6 +178,19 @@ TEST_F(SeatGridTest, TilesFillTheColumnsUnderEverySeatOnce) {
     Grid().RecalcHolders();
     EXPECT_EQ(tiles(), (std::vector<Tile>{{400, 350, 1}}));
 
+    // Levels 2 (8 × 3) and 3 (11 × 4): the row counts whole widths, not heights, and the
+    // column is the one added on (levels 1 and 5 cannot tell these apart).
+    Grid().DestroySeats_();
+    Grid().SetLevel(2);
+    Place(1, 400, 250); // cell (2, 0): (2 + 8) mod 3 = 1, (2 + 16) mod 3 = 0
+    Grid().RecalcHolders();
+    EXPECT_EQ(tiles(), (std::vector<Tile>{{400, 300, 2}, {400, 350, 1}}));
+    Grid().DestroySeats_();
+    Grid().SetLevel(3);
+    Place(1, 250, 250); // cell (1, 1): (1 + 22) mod 3 = 2, (1 + 33) mod 3 = 1
+    Grid().RecalcHolders();
+    EXPECT_EQ(tiles(), (std::vector<Tile>{{250, 300, 3}, {250, 350, 2}}));
+
     // Level 5: a kind-2 seat on cells (0..1, 0) and a kind-1 seat on cell (1, 1) share the
     // column under it; the tiles are made once, in stadium order, k by (x + 15 y) mod 3.
     Grid().DestroySeats_();

@@ -133,13 +133,27 @@ TEST_F(SeatTest, NextVisitorShowsTheMainPictureAgainAndAnchorsOnTheOldDecoration
     seat->SeatVisitor(BaseVisitor::Create(BaseVisitor::T_TIMER));
     EXPECT_TRUE(seat->GetMainImg()->visible());
 
+    // The shipped pictures all fill the lodge's cells, so only pictures whose decorations
+    // stick out tell the old decorations' box from the new one: the gold target's decoration
+    // stands right (60..69 + 32 wide), the chance visitor's at 23.
+    platform::TextureStore store;
+    store.enqueueFolder(std::string(FLETCHWYN_TEST_DATA) + "/textures/seat_decor/");
+    while (store.loading()) {
+        store.pump();
+    }
+    ASSERT_TRUE(store.errors().empty()) << store.errors().front();
+    Root::sAssets = &store;
     const auto box = BaseSeat::CreateSeat(4, 200, 100);
     const platform::Point before = box->GetVisitorPos();
     BaseVisitor* visitor = BaseVisitor::Create(BaseVisitor::T_CHANCE);
     box->SeatVisitor(visitor);
-    EXPECT_FLOAT_EQ(visitor->GetPos().x, before.x);
+    EXPECT_FLOAT_EQ(box->GetVisitorPos().x, 200 + (23 + 32) / 2.0f - 1) << "new decorations";
+    EXPECT_FLOAT_EQ(visitor->GetPos().x, before.x) << "anchored on the old decorations";
     EXPECT_FLOAT_EQ(visitor->GetPos().y, before.y);
+    EXPECT_GE(before.x, 200 + (60 + 32) / 2.0f - 1);
     EXPECT_EQ(visitor->GetLvl(), 4);
+    box->EndGame();
+    Root::sAssets = nullptr;
 }
 
 TEST_F(SeatTest, HidingTakesTheVisitorAlongAndSelectionTintsOnlyTheMainPicture) {

@@ -4,6 +4,7 @@
 
 #include "SelectionTestField.h"
 
+#include "gameplay/Players/BasePlayer.h"
 #include "gui/IngameGUI.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
@@ -297,6 +298,21 @@ TEST_F(SelectCharacterTest, BackForgetsTheWaitingTouchAndGivesTheHudItsButtons) 
     EXPECT_TRUE(hud.GetContainer().visible());
     EXPECT_TRUE(hud.GetChangeSkin()->visible());
     EXPECT_EQ(TheGame().GetPlayerSkinForSelectCharMenu(), 1) << "nothing chosen";
+
+    // A tap whose end the game never sees (the pictures were being rebuilt meanwhile, so the
+    // field took no touches) is forgotten by Back itself: no shot starts after the rebuild.
+    SelectCharacterGUI& again = Open();
+    const platform::Rect at = again.GetBackB()->bounds(nullptr);
+    Touch(TouchPhase::Began, at.x + at.w / 2, at.y + at.h / 2);
+    ASSERT_TRUE(TheGame().GetNeedTouchBegan());
+    m_host->LoseContext();
+    Touch(TouchPhase::Ended, at.x + at.w / 2, at.y + at.h / 2);
+    ASSERT_TRUE(RunUntil([this] { return !m_app->IsRestoringContext(); }));
+    Frames(2);
+    EXPECT_EQ(TheGame().GetSelectCharacterGUI(), nullptr);
+    EXPECT_FALSE(TheGame().GetNeedTouchBegan());
+    ASSERT_NE(TheGame().GetPlayer(), nullptr);
+    EXPECT_FALSE(TheGame().GetPlayer()->IsInAim()) << "a shot started with no finger down";
 }
 
 } // namespace

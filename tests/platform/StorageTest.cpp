@@ -4,13 +4,17 @@
 #include "support/FifoGuard.h"
 #include "support/SdlLogCapture.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <linux/capability.h>
 #include <sstream>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -19,6 +23,33 @@ using platform::Storage;
 using platform::ValueType;
 
 namespace {
+
+// Runs `body` in a child process whose effective rights no longer pass over file permissions
+// (as root's do): the child's own failures are printed as they happen; answers its exit
+// code, 0 when it passed.
+int inChildWithoutFileOverride(const std::function<void()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, 2> data{};
+        if (::syscall(SYS_capget, &header, data.data()) != 0) {
+            ::_exit(2);
+        }
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            data[static_cast<std::size_t>(cap / 32)].effective &= ~(1u << (cap % 32));
+        }
+        if (::syscall(SYS_capset, &header, data.data()) != 0) {
+            ::_exit(3);
+        }
+        body();
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
 
 class StorageTest : public ::testing::Test {
 protected:
@@ -194,6 +225,7 @@ TEST_F(StorageTest, FileThatCannotBeReadIsLeftInPlaceAndNeverWrittenOver) {
         const char* label;
         std::function<void(const fs::path&)> make;
         const char* mentions;
+        bool withoutOverride = false; // a file its owner may not read
     };
     std::vector<Case> cases = {
         // Reading /proc/self/mem at offset 0 fails with EIO even for root.
@@ -202,38 +234,46 @@ TEST_F(StorageTest, FileThatCannotBeReadIsLeftInPlaceAndNeverWrittenOver) {
         {"FIFO", [](const fs::path& p) { ASSERT_TRUE(makeFifo(p)); }, "a FIFO"},
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder"},
     };
-    if (::geteuid() != 0) { // root reads past permissions
-        cases.push_back({"permission denied",
-                         [](const fs::path& p) {
-                             writeFile(p, R"({"format":1,"values":{}})");
-                             fs::permissions(p, fs::perms::none);
-                         },
-                         "Permission denied"});
-    }
+    cases.push_back({"permission denied",
+                     [](const fs::path& p) {
+                         writeFile(p, R"({"format":1,"values":{}})");
+                         fs::permissions(p, fs::perms::none);
+                     },
+                     "Permission denied", true});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const fs::path file = m_folder / "Fletchwyn_1.02.json";
         c.make(file);
-        const auto before = fs::symlink_status(file).type();
-        SdlLogCapture log;
-        std::shared_ptr<KeyValueObject> save;
-        Storage storage(m_folder);
-        ASSERT_TRUE(returnsWithoutBlocking(file, [&] { save = storage.open("Fletchwyn_1.02"); }));
-        EXPECT_EQ(save->openState(), KeyValueObject::OpenState::Unavailable);
-        EXPECT_TRUE(save->isUnreadable());
-        EXPECT_FALSE(save->isWritable());
-        EXPECT_TRUE(save->movedAsidePath().empty());
-        EXPECT_NE(save->unreadableReason().find(file.string()), std::string::npos)
-            << save->unreadableReason();
-        EXPECT_NE(save->unreadableReason().find(c.mentions), std::string::npos)
-            << save->unreadableReason();
+        const auto check = [&] {
+            const auto before = fs::symlink_status(file).type();
+            SdlLogCapture log;
+            std::shared_ptr<KeyValueObject> save;
+            Storage storage(m_folder);
+            ASSERT_TRUE(
+                returnsWithoutBlocking(file, [&] { save = storage.open("Fletchwyn_1.02"); }));
+            EXPECT_EQ(save->openState(), KeyValueObject::OpenState::Unavailable);
+            EXPECT_TRUE(save->isUnreadable());
+            EXPECT_FALSE(save->isWritable());
+            EXPECT_TRUE(save->movedAsidePath().empty());
+            EXPECT_NE(save->unreadableReason().find(file.string()), std::string::npos)
+                << save->unreadableReason();
+            EXPECT_NE(save->unreadableReason().find(c.mentions), std::string::npos)
+                << save->unreadableReason();
 
-        save->setInt("visits", 1);
-        EXPECT_FALSE(save->flush());
-        EXPECT_FALSE(save->flush());
-        EXPECT_EQ(fs::symlink_status(file).type(), before);
-        EXPECT_TRUE(filesStartingWith("Fletchwyn_1.02.json.").empty());
-        EXPECT_EQ(log.mentioning(file.string()).size(), 1u) << "one line says what happened";
+            save->setInt("visits", 1);
+            EXPECT_FALSE(save->flush());
+            EXPECT_FALSE(save->flush());
+            EXPECT_EQ(fs::symlink_status(file).type(), before);
+            EXPECT_TRUE(filesStartingWith("Fletchwyn_1.02.json.").empty());
+            EXPECT_EQ(log.mentioning(file.string()).size(), 1u) << "one line says what happened";
+        };
+        if (c.withoutOverride && ::geteuid() == 0) {
+            // Root reads past permissions: the case runs in a child that has given up that
+            // right, as every other user is.
+            EXPECT_EQ(inChildWithoutFileOverride(check), 0) << "the child's failures are above";
+        } else {
+            check();
+        }
 
         std::error_code ec;
         if (fs::symlink_status(file).type() == fs::file_type::regular) {
