@@ -71,12 +71,13 @@ TEST(BuildingHeadless, DragThenExitSavesTheSeatAndQueuesStadiumThenSave) {
     EXPECT_EQ(atFree["building"]["mark"], "fit");
     EXPECT_EQ(atFree["building"]["seat"]["x"], 500);
 
-    // The pictures: the mark over the held seat's cell (red over the other seat, green on the
-    // free place), the held seat tinted under it, the arrows above, and the cell it left
-    // plain again.
-    constexpr std::uint32_t red = 0xD76148;
-    constexpr std::uint32_t green = 0x7EAF62;
-    constexpr std::uint32_t tinted = 0xC89200;
+    // The pictures: the mark's frame round the held seat's cell (red over the other seat,
+    // green on the free place), the held seat tinted by the mark lying over it, the arrows
+    // above, and the cell it left plain again.
+    constexpr std::uint32_t red = 0xFC3D31;
+    constexpr std::uint32_t green = 0x50D665;
+    constexpr std::uint32_t tintedRed = 0xDA7B0D;
+    constexpr std::uint32_t tintedGreen = 0xA8A71C;
     constexpr std::uint32_t arrow = 0xFFFFFF;
     constexpr std::uint32_t wood = 0xB28A62;
     struct Probe {
@@ -86,10 +87,10 @@ TEST(BuildingHeadless, DragThenExitSavesTheSeatAndQueuesStadiumThenSave) {
         std::uint32_t colour;
     };
     for (const Probe& p :
-         {Probe{"over.png", 455, 303, red}, Probe{"over.png", 505, 303, wood},
-          Probe{"over.png", 475, 330, tinted}, Probe{"over.png", 475, 275, arrow},
-          Probe{"free.png", 505, 303, green}, Probe{"free.png", 455, 303, wood},
-          Probe{"free.png", 525, 330, tinted}, Probe{"free.png", 525, 275, arrow}}) {
+         {Probe{"over.png", 451, 310, red}, Probe{"over.png", 505, 303, wood},
+          Probe{"over.png", 475, 330, tintedRed}, Probe{"over.png", 475, 275, arrow},
+          Probe{"free.png", 501, 310, green}, Probe{"free.png", 455, 303, wood},
+          Probe{"free.png", 525, 330, tintedGreen}, Probe{"free.png", 525, 275, arrow}}) {
         const e2e::Screenshot shot(dir / p.shot);
         ASSERT_TRUE(shot.ok()) << shot.error();
         EXPECT_TRUE(e2e::colourNear(shot.rgb(p.x, p.y), p.colour, 24))
