@@ -6,6 +6,7 @@
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -40,7 +41,8 @@ bool GameServer::Listen(const std::string& host, std::uint16_t port, std::string
     if (fd >= 0) {
         ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     }
-    if (fd < 0 || ::bind(fd, found->ai_addr, found->ai_addrlen) != 0 || ::listen(fd, 64) != 0) {
+    if (fd < 0 || ::bind(fd, found->ai_addr, found->ai_addrlen) != 0 ||
+        ::listen(fd, static_cast<int>(std::min<std::size_t>(m_maxConnections, 65535))) != 0) {
         error =
             "cannot listen on " + host + ":" + std::to_string(port) + ": " + std::strerror(errno);
         if (fd >= 0) {
@@ -67,43 +69,71 @@ std::string GameServer::Address() const {
     return m_host + ":" + std::to_string(m_port);
 }
 
+bool GameServer::Readable(const Connection& connection) {
+    return !connection.peerClosed && !connection.closing &&
+           m_core.Output(connection.id).size() <= ConnectionHandler::MAX_UNSENT_BYTES &&
+           !m_core.Pending(connection.id);
+}
+
 void GameServer::Step(int timeoutMs) {
     m_core.Tick();
+    for (ConnectionHandler::ConnectionId id : m_core.TakeEvicted()) {
+        const auto it = std::find_if(m_connections.begin(), m_connections.end(),
+                                     [id](const auto& entry) { return entry.second.id == id; });
+        if (it != m_connections.end()) {
+            Drop(it->first);
+        }
+    }
     std::vector<pollfd> fds;
     fds.push_back({m_listener, POLLIN, 0});
+    bool busy = false;
     for (const auto& [fd, connection] : m_connections) {
         const bool pending = !m_core.Output(connection.id).empty();
-        fds.push_back({fd, static_cast<short>(POLLIN | (pending ? POLLOUT : 0)), 0});
+        busy = busy || m_core.Pending(connection.id);
+        const short events =
+            static_cast<short>((Readable(connection) ? POLLIN : 0) | (pending ? POLLOUT : 0));
+        fds.push_back({fd, events, 0});
     }
-    if (::poll(fds.data(), fds.size(), timeoutMs) < 0) {
+    if (::poll(fds.data(), fds.size(), busy ? 0 : timeoutMs) < 0) {
         return;
     }
     if ((fds[0].revents & POLLIN) != 0) {
         Accept();
     }
-    std::vector<int> closing;
     for (std::size_t i = 1; i < fds.size(); ++i) {
-        const int fd = fds[i].fd;
-        Connection& connection = m_connections.at(fd);
-        bool keep = true;
-        if ((fds[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-            keep = Read(fd, connection);
+        Connection& connection = m_connections.at(fds[i].fd);
+        const bool wanted = (fds[i].events & POLLIN) != 0;
+        if (wanted && (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+            switch (Read(fds[i].fd, connection)) {
+            case ReadResult::Open:
+                break;
+            case ReadResult::PeerClosed:
+                connection.peerClosed = true;
+                break;
+            case ReadResult::Broken:
+                connection.closing = true;
+                break;
+            }
         }
-        keep = keep && Write(fd, connection);
-        if (keep && m_core.Output(connection.id).empty() &&
-            m_core.ClosesWhenFlushed(connection.id)) {
+        if (!connection.closing &&
+            m_core.Output(connection.id).size() <= ConnectionHandler::MAX_UNSENT_BYTES &&
+            !m_core.Work(connection.id)) {
+            connection.closing = true;
+        }
+    }
+    // Every upload of the turn is in the store before any reply of it leaves.
+    const bool committed = m_core.Commit();
+    std::vector<int> closing;
+    for (auto& [fd, connection] : m_connections) {
+        bool keep = !committed || Write(fd, connection);
+        const bool flushed = m_core.Output(connection.id).empty();
+        if (connection.closing ||
+            (flushed && connection.peerClosed && !m_core.Pending(connection.id)) ||
+            (flushed && m_core.ClosesWhenFlushed(connection.id))) {
             keep = false;
         }
         if (!keep) {
             closing.push_back(fd);
-        }
-    }
-    for (ConnectionHandler::ConnectionId id : m_core.TakeEvicted()) {
-        for (const auto& [fd, connection] : m_connections) {
-            if (connection.id == id) {
-                m_log("connection " + std::to_string(id) + ": its id logged in again, closed");
-                closing.push_back(fd);
-            }
         }
     }
     for (int fd : closing) {
@@ -112,38 +142,53 @@ void GameServer::Step(int timeoutMs) {
 }
 
 void GameServer::Accept() {
+    std::size_t refused = 0;
     while (true) {
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
-            return;
+            break;
         }
-        if (m_connections.size() >= MAX_CONNECTIONS) {
-            m_log("more than 256 connections: a new one is closed");
+        if (m_connections.size() >= m_maxConnections) {
             ::close(fd);
+            ++refused;
             continue;
         }
+        // A peer that vanished without a word is found by the system's probes.
+        const int yes = 1;
+        const int idleSeconds = 120;
+        const int intervalSeconds = 30;
+        const int probes = 4;
+        ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &yes, sizeof yes);
+        ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idleSeconds, sizeof idleSeconds);
+        ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &intervalSeconds, sizeof intervalSeconds);
+        ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         m_connections[fd] = Connection{m_core.Open()};
+    }
+    if (refused > 0) {
+        m_log(std::to_string(refused) +
+              " new connections closed: " + std::to_string(m_maxConnections) + " are open");
     }
 }
 
-bool GameServer::Read(int fd, Connection& connection) {
-    std::uint8_t buffer[65536];
-    // A bounded read per turn, so one client cannot hold the loop.
-    for (int turn = 0; turn < 16; ++turn) {
+GameServer::ReadResult GameServer::Read(int fd, Connection& connection) {
+    std::uint8_t buffer[READ_BYTES];
+    while (true) {
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n > 0) {
-            if (!m_core.Receive(connection.id, std::span<const std::uint8_t>(
-                                                   buffer, static_cast<std::size_t>(n)))) {
-                return false;
-            }
-            continue;
+            return m_core.Receive(connection.id, std::span<const std::uint8_t>(
+                                                     buffer, static_cast<std::size_t>(n)))
+                       ? ReadResult::Open
+                       : ReadResult::Broken;
         }
         if (n == 0) {
-            return false;
+            return ReadResult::PeerClosed;
         }
-        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        if (errno == EINTR) {
+            continue;
+        }
+        return errno == EAGAIN || errno == EWOULDBLOCK ? ReadResult::Open : ReadResult::Broken;
     }
-    return true;
 }
 
 bool GameServer::Write(int fd, Connection& connection) {
@@ -163,10 +208,6 @@ bool GameServer::Write(int fd, Connection& connection) {
         } else {
             return false;
         }
-    }
-    if (out.size() > MAX_UNSENT_BYTES) {
-        m_log("connection " + std::to_string(connection.id) + ": more than 1 MiB unsent, closed");
-        return false;
     }
     return true;
 }

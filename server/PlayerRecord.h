@@ -1,9 +1,11 @@
 #pragma once
 
 #include "network/codec/BannerLook.h"
+#include "network/codec/SeatEntry.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// One stored player, as the `players` table keeps it. A new id starts with the values the
 /// client gives a first run: character 1 opened, the first four banner parts of each kind and
@@ -21,8 +23,7 @@ struct PlayerRecord {
     BannerLook look{1, 0, 3, 0, 0xFFFCFB, 0xFE9042, 0xFF9483, 0xFD564D};
     std::uint32_t stadiumVersion = 0;
     int stadiumLevel = 1;
-    /// The seats as numbers, three per seat: kind, left x, top y, joined by ",".
-    std::string seats;
+    std::vector<SeatEntry> seats;
     std::int64_t rank = 0;
     std::int64_t pvpScore = 0;
     std::int64_t onlineGames = 0;

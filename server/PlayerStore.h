@@ -1,7 +1,10 @@
 #pragma once
 
 #include "PlayerRecord.h"
+#include "ScoreIndex.h"
+#include "StoreLock.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,8 +14,10 @@ namespace SQLite {
 class Database;
 }
 
-/// The server's store of players, in SQLite: one row per online id. Every statement binds
-/// its values; the store's errors stay inside it, and each call reports failure instead.
+/// The server's store of players, in SQLite: one row per online id. Opening checks the file,
+/// locks it against a second server and brings its schema up to date in place. Statements
+/// are prepared once and bind their values; writes are grouped by the caller between `Begin`
+/// and `Commit`. Errors stay inside: each call reports failure, `LastError` says why.
 class PlayerStore {
 public:
     /// One row of a score table: a name and a value.
@@ -23,35 +28,53 @@ public:
     /// What a table ranks by.
     enum class Table { Rank = 1, PvpScore = 2, BestScore = 3 };
 
+    static constexpr int SCHEMA_VERSION = 2;
+    /// How long a statement waits for another connection's write lock before it fails.
+    static constexpr int BUSY_TIMEOUT_MS = 200;
+
     PlayerStore();
     ~PlayerStore();
     PlayerStore(const PlayerStore&) = delete;
     PlayerStore& operator=(const PlayerStore&) = delete;
 
     /// Opens (or makes) the store at `path` (":memory:" keeps it in memory); false with
-    /// `error` set when it cannot.
+    /// `error` naming the file and what failed: its lock, its integrity, its schema.
     bool Open(const std::string& path, std::string& error);
 
-    /// The player's record, made with the first-run values when the id is new; the name, the
-    /// games counters and the login time are brought up to date. None when the store fails.
-    std::optional<PlayerRecord> Login(const std::string& id, const std::string& name,
-                                      std::int64_t onlineGames, std::int64_t localGames,
-                                      std::int64_t now);
+    /// The stored record of `id`; none when it is not stored or the store failed (`Failed`).
     std::optional<PlayerRecord> Load(const std::string& id);
-    /// Writes the whole record back.
+    /// Writes the whole record, adding it when its id is new.
     bool Save(const PlayerRecord& record);
+    /// Opens the transaction that the following saves join, and commits or drops it.
+    bool Begin();
+    bool Commit();
+    void Rollback();
 
     /// The rows of `table` from `first` (0-based), at most `count`, ordered by value
     /// descending, then by id.
     std::vector<TableRow> Rows(Table table, int first, int count);
     /// 1 + the number of players strictly above `value` in `table`.
-    std::int64_t Position(Table table, std::int64_t value);
-    /// The error of the last failed call, for the log.
+    std::int64_t Position(Table table, std::int64_t value) const;
+    /// Whether the last call failed, and why, for the log.
+    bool Failed() const { return m_failed; }
     const std::string& LastError() const { return m_lastError; }
 
-private:
-    bool Fail(const std::exception& e);
+    /// The seats column's text: three numbers per seat (kind, left x, top y) joined by ",".
+    static std::string WriteSeats(const std::vector<SeatEntry>& seats);
+    static std::vector<SeatEntry> ReadSeats(const std::string& text);
 
+private:
+    struct Statements;
+
+    bool Fail(const std::exception& e);
+    bool Migrate(int from);
+    std::string CheckColumns();
+    bool LoadIndexes();
+
+    StoreLock m_lock;
     std::unique_ptr<SQLite::Database> m_db;
+    std::unique_ptr<Statements> m_statements;
+    std::array<ScoreIndex, 3> m_indexes;
+    bool m_failed = false;
     std::string m_lastError;
 };

@@ -2,8 +2,7 @@
 
 #include "ConnectionHandler.h"
 #include "PlayerStore.h"
-
-#include "network/codec/FrameSplitter.h"
+#include "ServerSession.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,51 +15,90 @@
 class PacketWriter;
 
 /// The game server's protocol work, with no sockets: connections are numbers, bytes go in
-/// through `Receive` and come out of `Output`. A connection is anonymous until its LOGIN;
-/// what it sends before (at most 32 packets, 64 KiB) is handled in order once the LOGIN's
-/// record is loaded and before the reply. Uploads are never answered; queries are.
+/// through `Receive`, are acted on by `Work` and come out of `Output`. A connection is
+/// anonymous until its LOGIN; what it sends before is handled in order once the LOGIN's
+/// record is loaded and before the reply. Uploads are never answered; queries are. Uploads
+/// change the record in memory; `Commit` writes all of a turn's changes in one transaction,
+/// and keeps them to try again while the store is busy.
 class ServerCore : public ConnectionHandler {
 public:
-    /// Milliseconds of wall-clock time (the login time in the store).
+    /// Milliseconds: the wall clock (login times in the store) and a steady clock (time-outs).
     using Clock = std::function<std::int64_t()>;
     using Log = std::function<void(const std::string&)>;
 
+    /// Before LOGIN: uploads kept (beyond them the connection closes) and queries kept
+    /// (beyond them they are dropped).
     static constexpr std::size_t MAX_EARLY_PACKETS = 32;
     static constexpr std::size_t MAX_EARLY_BYTES = 64 * 1024;
+    static constexpr std::size_t MAX_EARLY_QUERIES = 32;
     /// Bytes waiting without a complete packet beyond this close the connection.
     static constexpr std::size_t MAX_PARTIAL_BYTES = 64 * 1024;
+    /// Packets acted on per connection and turn; the rest waits for the next turns.
+    static constexpr std::size_t MAX_PACKETS_PER_TURN = 32;
+    static constexpr std::int64_t LOGIN_TIMEOUT_MS = 15'000;
+    static constexpr std::int64_t IDLE_TIMEOUT_MS = 10 * 60'000;
+    /// A connection whose output stays over `MAX_UNSENT_BYTES` this long is closed.
+    static constexpr std::int64_t UNSENT_TIMEOUT_MS = 10'000;
+    /// The most seats a stadium holds in the game.
+    static constexpr std::size_t MAX_SEATS = 90;
 
-    ServerCore(PlayerStore& store, Clock clock, Log log);
+    ServerCore(PlayerStore& store, Clock wallClock, Clock steadyClock, Log log);
     ~ServerCore() override;
 
     /// A new anonymous connection.
     ConnectionId Open() override;
-    /// Bytes that arrived on the connection. False when it must now close (a negative length,
-    /// too many bytes without a packet, too much before LOGIN, a second LOGIN).
+    /// Bytes that arrived on the connection; they wait for `Work`.
     bool Receive(ConnectionId id, std::span<const std::uint8_t> bytes) override;
-    /// The bytes to send on the connection; the caller takes what it sends.
+    /// Acts on at most `MAX_PACKETS_PER_TURN` packets. False when the connection must close
+    /// (a negative length, too many bytes without a packet, too much before LOGIN, a bad
+    /// LOGIN, a reply that cannot be encoded).
+    bool Work(ConnectionId id) override;
+    bool Pending(ConnectionId id) const override;
+    /// Writes the turn's changed records in one transaction; false (and every change kept
+    /// for the next turn) when the store refuses.
+    bool Commit() override;
     std::vector<std::uint8_t>& Output(ConnectionId id) override;
-    /// Forgets the connection.
     void Close(ConnectionId id) override;
-    /// Connections the core wants closed (an older connection of an id that logged in again).
+    /// Connections the core wants closed: time-outs, an older connection of an id that
+    /// logged in again.
     std::vector<ConnectionId> TakeEvicted() override;
+    /// Time-outs and the bad-packet summaries, on the steady clock.
+    void Tick() override;
+
     /// Connections whose LOGIN has been answered.
-    std::size_t LoggedIn() const;
+    std::size_t LoggedIn() const { return m_loggedIn; }
     std::size_t Connections() const { return m_sessions.size(); }
+    /// The most unsent output of any connection, in bytes.
+    std::size_t LargestUnsent() const;
+    /// Records changed and not yet in the store.
+    std::size_t Uncommitted() const { return m_dirty.size(); }
+    /// True for the MD5 text a client logs in with: 32 lower-case hex characters.
+    static bool ValidId(const std::string& id);
 
 private:
-    struct Session;
     class Requests;
+    friend class Requests;
 
-    bool HandleFrame(Session& session, const Frame& frame);
-    bool HandleLogin(Session& session, const Frame& frame);
-    void Decode(Session& session, std::int16_t type, std::span<const std::uint8_t> body);
-    void Send(Session& session, const PacketWriter& packet);
+    bool HandleFrame(ServerSession& session, const Frame& frame);
+    bool KeepEarly(ServerSession& session, const Frame& frame);
+    bool HandleLogin(ServerSession& session, const Frame& frame);
+    void Decode(ServerSession& session, std::int16_t type, std::span<const std::uint8_t> body);
+    void Send(ServerSession& session, const PacketWriter& packet);
+    void Changed(const ServerSession& session);
+    void Evict(ServerSession& session, const std::string& why);
+    void LogBad(ServerSession& session, const std::string& line);
+    void LogConnection(const ServerSession& session, const std::string& line);
 
     PlayerStore& m_store;
-    Clock m_clock;
+    Clock m_wallClock;
+    Clock m_steadyClock;
     Log m_log;
     ConnectionId m_next = 1;
-    std::map<ConnectionId, std::unique_ptr<Session>> m_sessions;
+    std::map<ConnectionId, std::unique_ptr<ServerSession>> m_sessions;
     std::vector<ConnectionId> m_evicted;
+    std::size_t m_loggedIn = 0;
+    /// Records changed since the last commit, by id.
+    std::map<std::string, PlayerRecord> m_dirty;
+    /// Turns in a row whose commit failed (for one log line per busy spell).
+    std::size_t m_failedCommits = 0;
 };

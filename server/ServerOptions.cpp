@@ -13,10 +13,13 @@ template <typename T> bool number(const std::string& text, T& value) {
 
 const char* ServerOptions::Usage() {
     return "usage: fletchwyn-server [--listen HOST:PORT] [--db PATH] [--seed N]\n"
+           "                        [--max-connections N]\n"
            "                        [--replay FILE [--fragment N]]\n"
            "  --listen HOST:PORT  where to listen (127.0.0.1:16567; port 0 picks a free one)\n"
            "  --db PATH           the player store (./fletchwyn-server.sqlite, or :memory:)\n"
            "  --seed N            the seed of the server's random choices\n"
+           "  --max-connections N the most clients at once (4096; lowered to fit the\n"
+           "                      open-files limit)\n"
            "  --replay FILE       answer every connection from a script instead of the store\n"
            "  --fragment N        in replay mode, write N bytes per loop turn\n";
 }
@@ -31,7 +34,8 @@ bool ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& o
         }
         if (i + 1 >= args.size()) {
             error = flag == "--listen" || flag == "--db" || flag == "--seed" ||
-                            flag == "--replay" || flag == "--fragment"
+                            flag == "--replay" || flag == "--fragment" ||
+                            flag == "--max-connections"
                         ? flag + " expects a value"
                         : "unknown flag " + flag;
             return false;
@@ -63,6 +67,11 @@ bool ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& o
         } else if (flag == "--fragment") {
             if (!number(value, options.fragment) || options.fragment == 0) {
                 error = "--fragment expects a positive number, not '" + value + "'";
+                return false;
+            }
+        } else if (flag == "--max-connections") {
+            if (!number(value, options.maxConnections) || options.maxConnections == 0) {
+                error = "--max-connections expects a positive number, not '" + value + "'";
                 return false;
             }
         } else {

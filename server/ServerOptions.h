@@ -6,7 +6,7 @@
 
 /// The server's command line: `--listen HOST:PORT` (127.0.0.1:16567; port 0 picks one),
 /// `--db PATH` (./fletchwyn-server.sqlite, or ":memory:"), `--seed N`, `--replay FILE` and
-/// `--fragment N` (scripted answers for the client's tests).
+/// `--fragment N` (scripted answers for the client's tests), `--max-connections N` (4096).
 struct ServerOptions {
     std::string host = "127.0.0.1";
     std::uint16_t port = 16567;
@@ -14,6 +14,7 @@ struct ServerOptions {
     std::uint64_t seed = 0;
     std::string replay;
     std::size_t fragment = 0;
+    std::size_t maxConnections = 4096;
     bool help = false;
 
     /// False with `error` set for a bad command line.

@@ -2,6 +2,7 @@
 // its first line, then serves until SIGINT or SIGTERM.
 
 #include "GameServer.h"
+#include "OpenFilesLimit.h"
 #include "PlayerStore.h"
 #include "ReplayCore.h"
 #include "ReplayScript.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
             log(error);
             return 1;
         }
-        handler = std::make_unique<ServerCore>(store, wallClockMs, log);
+        handler = std::make_unique<ServerCore>(store, wallClockMs, steadyClockMs, log);
     } else {
         std::ifstream file(options.replay, std::ios::binary);
         std::ostringstream text;
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
         handler = std::make_unique<ReplayCore>(std::move(script), steadyClockMs);
     }
     GameServer server(*handler, log);
+    std::string note;
+    server.SetMaxConnections(OpenFilesLimit::Fit(options.maxConnections, note));
+    if (!note.empty()) {
+        log(note);
+    }
     server.SetFragment(options.fragment);
     if (!server.Listen(options.host, options.port, error)) {
         log(error);

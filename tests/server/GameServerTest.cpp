@@ -26,7 +26,7 @@ TEST_F(GameServerTest, ANewIdGetsTheFirstRunSave) {
     EXPECT_EQ(reply.bestScore, 0);
     EXPECT_EQ(reply.stadiumLevel, 1);
     EXPECT_TRUE(reply.seats.empty());
-    const auto stored = m_store.Load("new-player");
+    const auto stored = m_store.Load(Id("new-player"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->name, "Ann");
     EXPECT_EQ(stored->lastLogin, 1000);
@@ -59,7 +59,7 @@ TEST_F(GameServerTest, UploadsSentBeforeLoginAreInItsReply) {
     RawClient client(m_server.Port());
     client.SendBytes(SaveGameRequest{4, "0,3", "", 777, 1, 5}.encode().bytes());
     client.Send(SaveStadiumRequest{2, 3, {{1, 10, 20}, {5, 30, 40}}}.encode());
-    client.Send(LoginRequest{1, 2, 9, "early", "Eve"}.encode());
+    client.Send(LoginRequest{1, 2, 9, Id("early"), "Eve"}.encode());
     ASSERT_TRUE(Until([&] { return Count<LoginReply>(client) == 1; }, {&client}));
     const LoginReply& reply = Last<LoginReply>(client);
     EXPECT_EQ(reply.coins, 777);
@@ -117,8 +117,10 @@ TEST_F(GameServerTest, OneConnectionPerIdAndOnlineCountsLoggedInConnections) {
         Until([&] { return Count<OnlineCountReply>(*second) == 1; }, {second.get(), &anonymous}));
     EXPECT_EQ(Last<OnlineCountReply>(*second).count, 2);
 
-    // A second LOGIN on one connection closes it.
-    other->Send(LoginRequest{1, 0, 0, "other", "Ann"}.encode());
+    // A second LOGIN on one connection is answered again; one with another id closes it.
+    other->Send(LoginRequest{1, 0, 0, Id("other"), "Ann"}.encode());
+    EXPECT_TRUE(Until([&] { return Count<LoginReply>(*other) == 2; }, {other.get()}));
+    other->Send(LoginRequest{1, 0, 0, Id("someone else"), "Ann"}.encode());
     EXPECT_TRUE(Until([&] { return other->Closed(); }, {other.get()}));
 }
 
@@ -170,9 +172,10 @@ TEST_F(GameServerTest, BadClientsAreClosedOrIgnoredWhileOthersStayServed) {
         bool closed;
     };
     const Bytes online = PacketWriter(PacketTypes::GET_ONLINE).bytes();
+    const Bytes banner = ChangeBanerRequest{}.encode().bytes();
     Bytes tooManyEarly;
     for (int i = 0; i < 40; ++i) {
-        tooManyEarly.insert(tooManyEarly.end(), online.begin(), online.end());
+        tooManyEarly.insert(tooManyEarly.end(), banner.begin(), banner.end());
     }
     const Case cases[] = {
         {"a negative length", true, Bytes{0x00, 0x1E, 0xFF, 0xF0}, true},
@@ -180,7 +183,7 @@ TEST_F(GameServerTest, BadClientsAreClosedOrIgnoredWhileOthersStayServed) {
         {"a count past the body", true, Bytes{0x00, 0x0B, 0x00, 0x06, 0, 0, 0, 0, 0x00, 0x09},
          false},
         {"100 KiB before LOGIN", false, Bytes(100 * 1024, 0x7F), true},
-        {"40 packets before LOGIN", false, tooManyEarly, true},
+        {"40 uploads before LOGIN", false, tooManyEarly, true},
     };
     auto good = LoggedIn("good");
     const auto stillServed = [&](const char* what) {
@@ -206,38 +209,22 @@ TEST_F(GameServerTest, BadClientsAreClosedOrIgnoredWhileOthersStayServed) {
     }
     EXPECT_TRUE(Until([&] { return Count<OnlineCountReply>(*slow) == 1; }, {slow.get()}));
 
-    // Past 256 connections a new one is closed at once.
+    // Past the connection cap a new one is closed at once.
+    m_server.SetMaxConnections(64);
     std::vector<std::unique_ptr<RawClient>> crowd;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 100; ++i) {
         crowd.push_back(std::make_unique<RawClient>(m_server.Port()));
         if (i % 16 == 0) {
             m_server.Step(0);
         }
     }
-    Until([this] { return m_server.Connections() >= GameServer::MAX_CONNECTIONS; }, {}, 50);
-    EXPECT_EQ(m_server.Connections(), GameServer::MAX_CONNECTIONS);
+    Until([this] { return m_server.Connections() >= 64; }, {}, 50);
+    m_server.Step(0);
+    EXPECT_EQ(m_server.Connections(), 64u);
+    EXPECT_GE(Logged("new connections closed: 64 are open"), 1u);
     crowd.clear();
     Until([this] { return m_server.Connections() <= 2; }, {}, 200);
     stillServed("after a crowd");
-
-    // A client that asks and never reads is closed once 1 MiB of answers wait for it.
-    auto deaf = LoggedIn("deaf");
-    const Bytes ask = ScoresTableRequest{1, 0}.encode().bytes();
-    Bytes asks;
-    for (int i = 0; i < 4096; ++i) {
-        asks.insert(asks.end(), ask.begin(), ask.end());
-    }
-    for (int round = 0; round < 200 && m_server.Connections() > 2; ++round) {
-        deaf->SendBytes(asks);
-        m_server.Step(0);
-    }
-    EXPECT_EQ(m_server.Connections(), 2u);
-    EXPECT_NE(std::find_if(m_log.begin(), m_log.end(),
-                           [](const std::string& line) {
-                               return line.find("more than 1 MiB unsent") != std::string::npos;
-                           }),
-              m_log.end());
-    stillServed("after a deaf client");
 }
 
 } // namespace

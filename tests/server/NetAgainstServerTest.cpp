@@ -38,12 +38,15 @@ protected:
     }
 
     PlayerStore m_store;
-    ServerCore m_core{m_store, [] { return std::int64_t{5}; }, [](const std::string&) {}};
+    ServerCore m_core{m_store, [] { return std::int64_t{5}; }, [] { return std::int64_t{0}; },
+                      [](const std::string&) {}};
     GameServer m_server{m_core, [](const std::string&) {}};
 };
 
 TEST_F(NetAgainstServer, AnOfflineSaveIsStoredAndComesBackWithTheNextLogin) {
     Start();
+    // The server takes only the MD5 id of a signed-in player.
+    Scaffold_Mobile::SetPlayerId("net-against-server");
     Net::sendSaveGame(",1,4", ",2", 500, 12, 30, 0, 0, 3);
     Net::StartReconnect();
     ASSERT_TRUE(LoginReplies(1));

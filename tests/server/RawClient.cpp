@@ -25,16 +25,21 @@ RawClient::~RawClient() {
     }
 }
 
-void RawClient::SendBytes(const std::vector<std::uint8_t>& bytes) {
+std::size_t RawClient::SendBytes(const std::vector<std::uint8_t>& bytes) {
     std::size_t at = 0;
     while (at < bytes.size()) {
         const ssize_t n =
             ::send(m_fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n <= 0) {
-            return; // the server is gone or not reading: what did not fit is dropped
+            return at; // the server is gone or not reading: what did not fit is dropped
         }
         at += static_cast<std::size_t>(n);
     }
+    return at;
+}
+
+void RawClient::ShutdownWrite() {
+    ::shutdown(m_fd, SHUT_WR);
 }
 
 void RawClient::Poll() {

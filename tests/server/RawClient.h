@@ -20,7 +20,10 @@ public:
     RawClient& operator=(const RawClient&) = delete;
 
     void Send(const PacketWriter& packet) { SendBytes(packet.bytes()); }
-    void SendBytes(const std::vector<std::uint8_t>& bytes);
+    /// Writes what the socket takes now: the number of bytes written.
+    std::size_t SendBytes(const std::vector<std::uint8_t>& bytes);
+    /// Shuts the writing side: the server reads the end of the stream.
+    void ShutdownWrite();
     /// Reads what arrived and decodes whole packets into `replies`.
     void Poll();
     /// The server closed the connection.
