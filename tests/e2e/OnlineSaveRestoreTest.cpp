@@ -31,11 +31,9 @@ fs::path StoreOnlineSave(const std::string& name) {
     PlayerStore store;
     std::string error;
     EXPECT_TRUE(store.Open(db.string(), error)) << error;
-    std::optional<PlayerRecord> row = store.Login(platform::md5Hex(PROFILE), "Robin", 0, 0, 0);
-    if (!row) {
-        ADD_FAILURE() << "no row";
-        return db;
-    }
+    std::optional<PlayerRecord> row = PlayerRecord{};
+    row->id = platform::md5Hex(PROFILE);
+    row->name = "Robin";
     row->saveVersion = 7;
     row->coins = 1234;
     row->crystals = 56;
@@ -44,7 +42,7 @@ fs::path StoreOnlineSave(const std::string& name) {
     row->pets = "0,3";
     row->stadiumVersion = 2;
     row->stadiumLevel = 2;
-    row->seats = "1,400,350,2,250,300";
+    row->seats = {{1, 400, 350}, {2, 250, 300}};
     row->look = {4, 5, 6, 2, 0x102030, 0x405060, 0x708090, 0xA0B0C0};
     EXPECT_TRUE(store.Save(*row));
     return db;

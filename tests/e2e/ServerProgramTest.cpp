@@ -9,6 +9,7 @@
 
 #include "platform/services/Md5.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,60 @@ TEST(ServerProgram, ExitCodesForABadCommandLineAndAStoreItCannotOpen) {
     EXPECT_EQ(exitCode("--frobnicate 1"), 2);
     EXPECT_EQ(exitCode("--db /nonexistent-folder/x.sqlite --listen 127.0.0.1:0"), 1);
     EXPECT_EQ(exitCode("--replay /nonexistent-script --listen 127.0.0.1:0"), 1);
+}
+
+TEST(ServerProgram, ADamagedForeignOrLockedStoreExitsOneNamingTheFileAndWhy) {
+    const fs::path folder = scratch() / "stores";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const auto refused = [&](const fs::path& db) {
+        const fs::path err = folder / "err.txt";
+        const std::string command = "'" + std::string(FLETCHWYN_BIN_DIR) +
+                                    "/server/fletchwyn-server' --listen 127.0.0.1:0 --db '" +
+                                    db.string() + "' >/dev/null 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << db;
+        return e2e::readText(err);
+    };
+
+    const fs::path damaged = folder / "damaged.sqlite";
+    {
+        PlayerStore store;
+        std::string error;
+        ASSERT_TRUE(store.Open(damaged.string(), error)) << error;
+        ASSERT_TRUE(store.Begin());
+        for (int i = 0; i < 2000; ++i) {
+            PlayerRecord record;
+            record.id = platform::md5Hex(std::to_string(i));
+            record.name = "Player " + std::to_string(i);
+            ASSERT_TRUE(store.Save(record));
+        }
+        ASSERT_TRUE(store.Commit());
+    }
+    {
+        std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096 * 12 + 64);
+        const std::string junk(2000, '\x3C');
+        file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    const std::string damagedErr = refused(damaged);
+    EXPECT_NE(damagedErr.find(damaged.string()), std::string::npos) << damagedErr;
+
+    const fs::path foreign = folder / "foreign.sqlite";
+    SQLite::Database(foreign.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("CREATE TABLE players (id TEXT, score INTEGER)");
+    const std::string foreignErr = refused(foreign);
+    EXPECT_NE(foreignErr.find(foreign.string()), std::string::npos) << foreignErr;
+    EXPECT_NE(foreignErr.find("lacks the columns this server needs"), std::string::npos)
+        << foreignErr;
+
+    const fs::path shared = folder / "shared.sqlite";
+    e2e::ServerProcess first({"--listen", "127.0.0.1:0", "--db", shared.string()});
+    ASSERT_FALSE(first.Address().empty());
+    const std::string secondErr = refused(shared);
+    EXPECT_NE(secondErr.find("is in use by another server (process "), std::string::npos)
+        << secondErr;
+    EXPECT_EQ(first.Stop(), 0);
 }
 
 // Each bad reply, played by the server's replay mode after a good LOGIN reply: the game
