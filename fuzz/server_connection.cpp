@@ -26,7 +26,8 @@ PlayerStore& store() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ServerCore core(
-        store(), [] { return std::int64_t{1}; }, [](const std::string&) {});
+        store(), [] { return std::int64_t{1}; }, [] { return std::int64_t{0}; },
+        [](const std::string&) {});
     const ServerCore::ConnectionId id = core.Open();
     // Fed in pieces of up to 64 bytes, as a slow client would send them.
     const std::span<const std::uint8_t> bytes(data, size);
@@ -34,7 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!core.Receive(id, bytes.subspan(at, std::min<std::size_t>(64, size - at)))) {
             break;
         }
+        bool open = core.Work(id);
+        while (open && core.Pending(id)) {
+            open = core.Work(id);
+        }
+        core.Commit();
         core.Output(id).clear();
+        if (!open) {
+            break;
+        }
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ServerCore.h"
 
 #include "ServerCoreRequests.h"
+#include "Saturate.h"
 
 #include "network/codec/ClientPackets.h"
 #include "network/codec/PacketDecoder.h"
@@ -13,11 +14,6 @@
 #include <utility>
 
 namespace {
-
-template <typename T> T saturate(std::int64_t value) {
-    return static_cast<T>(std::clamp<std::int64_t>(value, std::numeric_limits<T>::min(),
-                                                   std::numeric_limits<T>::max()));
-}
 
 LoginReply loginReply(const PlayerRecord& r) {
     LoginReply reply;

@@ -1,5 +1,7 @@
 #include "ServerCoreRequests.h"
 
+#include "Saturate.h"
+
 #include "network/codec/IdList.h"
 
 #include "network/codec/PacketTypes.h"
@@ -14,11 +16,6 @@ constexpr int kCharTableSize = 31;
 constexpr int kPetTableSize = 11;
 constexpr int kTableRows = 10;
 constexpr int kLastFirstRow = 90;
-
-template <typename T> T saturate(std::int64_t value) {
-    return static_cast<T>(std::clamp<std::int64_t>(value, std::numeric_limits<T>::min(),
-                                                   std::numeric_limits<T>::max()));
-}
 
 } // namespace
 
