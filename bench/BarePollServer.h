@@ -60,7 +60,8 @@ private:
         while (!m_stop) {
             fds.assign(1, pollfd{m_listener, POLLIN, 0});
             for (const auto& [fd, peer] : m_peers) {
-                fds.push_back({fd, static_cast<short>(POLLIN | (peer.out.empty() ? 0 : POLLOUT)), 0});
+                fds.push_back(
+                    {fd, static_cast<short>(POLLIN | (peer.out.empty() ? 0 : POLLOUT)), 0});
             }
             if (::poll(fds.data(), fds.size(), 5) <= 0) {
                 continue;

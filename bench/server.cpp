@@ -41,8 +41,9 @@ std::int64_t steadyMs() {
 /// A scratch folder of this process, removed at its end.
 const fs::path& scratch() {
     static const struct Folder {
-        Folder() : path(fs::temp_directory_path() / ("fletchwyn-bench-server-" +
-                                                     std::to_string(::getpid()))) {
+        Folder()
+            : path(fs::temp_directory_path() /
+                   ("fletchwyn-bench-server-" + std::to_string(::getpid()))) {
             fs::remove_all(path);
             fs::create_directories(path);
         }
@@ -75,8 +76,7 @@ public:
 
 private:
     PlayerStore m_store;
-    ServerCore m_core{m_store, [] { return std::int64_t{0}; }, steadyMs,
-                      [](const std::string&) {}};
+    ServerCore m_core{m_store, [] { return std::int64_t{0}; }, steadyMs, [](const std::string&) {}};
     GameServer m_server{m_core, [](const std::string&) {}};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
@@ -176,8 +176,7 @@ private:
     }
 
     PlayerStore m_store;
-    ServerCore m_core{m_store, [] { return std::int64_t{0}; }, steadyMs,
-                      [](const std::string&) {}};
+    ServerCore m_core{m_store, [] { return std::int64_t{0}; }, steadyMs, [](const std::string&) {}};
     ConnectionHandler::ConnectionId m_connection = 0;
 };
 

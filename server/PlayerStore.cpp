@@ -385,19 +385,17 @@ bool PlayerStore::Save(const PlayerRecord& r) {
 }
 
 bool PlayerStore::Begin() {
-    m_failed = false;
-    try {
-        fresh(m_statements->begin).exec();
-        return true;
-    } catch (const std::exception& e) {
-        return Fail(e);
-    }
+    return m_statements && Run(m_statements->begin);
 }
 
 bool PlayerStore::Commit() {
+    return m_statements && Run(m_statements->commit);
+}
+
+bool PlayerStore::Run(SQLite::Statement& statement) {
     m_failed = false;
     try {
-        fresh(m_statements->commit).exec();
+        fresh(statement).exec();
         return true;
     } catch (const std::exception& e) {
         return Fail(e);

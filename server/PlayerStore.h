@@ -12,7 +12,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+} // namespace SQLite
 
 /// The server's store of players, in SQLite: one row per online id. Opening checks the file,
 /// locks it against a second server and brings its schema up to date in place. Statements
@@ -67,6 +68,7 @@ private:
     struct Statements;
 
     bool Fail(const std::exception& e);
+    bool Run(SQLite::Statement& statement);
     bool Migrate(int from);
     std::string CheckColumns();
     bool LoadIndexes();

@@ -1,7 +1,7 @@
 #include "ServerCore.h"
 
-#include "ServerCoreRequests.h"
 #include "Saturate.h"
+#include "ServerCoreRequests.h"
 
 #include "network/codec/ClientPackets.h"
 #include "network/codec/PacketDecoder.h"
