@@ -241,6 +241,9 @@ bool PlayerStore::Open(const std::string& path, std::string& error) {
             std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         m_db->setBusyTimeout(BUSY_TIMEOUT_MS);
         m_db->exec("PRAGMA journal_mode=WAL");
+        // Commits reach the system at once (a killed server loses none) and the disk at the
+        // next `Sync`, so a loop turn does not wait for the disk.
+        m_db->exec("PRAGMA synchronous=NORMAL");
         const std::string check = m_db->execAndGet("PRAGMA quick_check").getString();
         if (check != "ok") {
             return failed("fails its integrity check: " + check);
@@ -390,6 +393,24 @@ bool PlayerStore::Begin() {
 
 bool PlayerStore::Commit() {
     return m_statements && Run(m_statements->commit);
+}
+
+bool PlayerStore::Sync() {
+    if (!m_statements) {
+        return false;
+    }
+    m_failed = false;
+    try {
+        // A checkpoint syncs the log first, then moves it into the store and syncs that.
+        const int busy = m_db->execAndGet("PRAGMA wal_checkpoint(PASSIVE)").getInt();
+        if (busy != 0) {
+            m_failed = true;
+            m_lastError = "the store's log could not be checkpointed: the store is busy";
+        }
+        return busy == 0;
+    } catch (const std::exception& e) {
+        return Fail(e);
+    }
 }
 
 bool PlayerStore::Run(SQLite::Statement& statement) {

@@ -50,6 +50,9 @@ public:
     bool Begin();
     bool Commit();
     void Rollback();
+    /// Puts every commit so far on the disk itself (commits alone reach the system's cache,
+    /// which a killed process does not lose but a power cut does).
+    bool Sync();
 
     /// The rows of `table` from `first` (0-based), at most `count`, ordered by value
     /// descending, then by id.

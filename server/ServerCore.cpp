@@ -117,6 +117,14 @@ void ServerCore::Evict(ServerSession& session, const std::string& why) {
 
 void ServerCore::Tick() {
     const std::int64_t now = m_steadyClock();
+    if (m_unsynced && now - m_lastSync >= SYNC_INTERVAL_MS) {
+        m_lastSync = now;
+        m_unsynced = !m_store.Sync();
+        if (m_unsynced && !m_syncFailing) {
+            m_log("store: " + m_store.LastError() + "; tried again every second");
+        }
+        m_syncFailing = m_unsynced;
+    }
     for (auto& [id, owned] : m_sessions) {
         ServerSession& session = *owned;
         if (const std::size_t left = session.badPackets.TakeSuppressed(now, false)) {
@@ -179,6 +187,7 @@ bool ServerCore::Commit() {
         m_failedCommits = 0;
     }
     m_dirty.clear();
+    m_unsynced = true;
     return true;
 }
 

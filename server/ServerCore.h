@@ -39,6 +39,8 @@ public:
     static constexpr std::int64_t IDLE_TIMEOUT_MS = 10 * 60'000;
     /// A connection whose output stays over `MAX_UNSENT_BYTES` this long is closed.
     static constexpr std::int64_t UNSENT_TIMEOUT_MS = 10'000;
+    /// Commits are put on the disk at most this long after they are made.
+    static constexpr std::int64_t SYNC_INTERVAL_MS = 1'000;
     /// The most seats a stadium holds in the game.
     static constexpr std::size_t MAX_SEATS = 90;
 
@@ -62,7 +64,7 @@ public:
     /// Connections the core wants closed: time-outs, an older connection of an id that
     /// logged in again.
     std::vector<ConnectionId> TakeEvicted() override;
-    /// Time-outs and the bad-packet summaries, on the steady clock.
+    /// Time-outs, the bad-packet summaries and the store's sync, on the steady clock.
     void Tick() override;
 
     /// Connections whose LOGIN has been answered.
@@ -101,4 +103,8 @@ private:
     std::map<std::string, PlayerRecord> m_dirty;
     /// Turns in a row whose commit failed (for one log line per busy spell).
     std::size_t m_failedCommits = 0;
+    /// Commits not yet synced to the disk, and when the last sync was.
+    bool m_unsynced = false;
+    std::int64_t m_lastSync = 0;
+    bool m_syncFailing = false;
 };
