@@ -208,4 +208,34 @@ TEST_F(PlayerStoreTest, AnUploadThatMeetsABusyStoreIsKeptAndStoredOnceItIsFree) 
               1);
 }
 
+TEST_F(PlayerStoreTest, CommitsReachTheStoreFileItselfWithinASecond) {
+    PlayerStore store;
+    std::string error;
+    ASSERT_TRUE(store.Open(m_path, error)) << error;
+    std::int64_t steady = 0;
+    ServerCore core(
+        store, [] { return std::int64_t{1}; }, [&] { return steady; }, [](const std::string&) {});
+    const ServerCore::ConnectionId id = core.Open();
+    const std::string player = platform::md5Hex("synced");
+    core.Receive(id, LoginRequest{1, 0, 0, player, "Ann"}.encode().bytes());
+    core.Receive(id, SaveGameRequest{2, "", "", 77, 0, 0}.encode().bytes());
+    ASSERT_TRUE(core.Work(id));
+    ASSERT_TRUE(core.Commit());
+    // The store file alone, without its write-ahead log, as a power cut could leave it.
+    const auto coinsInFileAlone = [&]() -> std::int64_t {
+        const fs::path copy = m_folder / "copy.sqlite";
+        fs::copy_file(m_path, copy, fs::copy_options::overwrite_existing);
+        PlayerStore alone;
+        std::string openError;
+        EXPECT_TRUE(alone.Open(copy.string(), openError)) << openError;
+        const auto row = alone.Load(player);
+        return row ? row->coins : -1;
+    };
+    core.Tick();
+    EXPECT_EQ(coinsInFileAlone(), -1);
+    steady = ServerCore::SYNC_INTERVAL_MS;
+    core.Tick();
+    EXPECT_EQ(coinsInFileAlone(), 77);
+}
+
 } // namespace
