@@ -3,7 +3,6 @@
 #include "Saturate.h"
 
 #include "network/codec/IdList.h"
-
 #include "network/codec/PacketTypes.h"
 #include "network/codec/ServerPackets.h"
 

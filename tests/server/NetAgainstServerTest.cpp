@@ -45,8 +45,6 @@ protected:
 
 TEST_F(NetAgainstServer, AnOfflineSaveIsStoredAndComesBackWithTheNextLogin) {
     Start();
-    // The server takes only the MD5 id of a signed-in player.
-    Scaffold_Mobile::SetPlayerId("net-against-server");
     Net::sendSaveGame(",1,4", ",2", 500, 12, 30, 0, 0, 3);
     Net::StartReconnect();
     ASSERT_TRUE(LoginReplies(1));
