@@ -93,6 +93,11 @@ int main(int argc, char** argv) {
     while (g_stop == 0) {
         server.Step(turn);
     }
+    // Changes a busy store refused in the last turns get one more try.
+    if (!handler->Commit()) {
+        log("stopped with changes the store did not take");
+        return 1;
+    }
     log("stopped");
     return 0;
 }
