@@ -27,7 +27,8 @@ private:
             m_core.Changed(m_session);
         }
     }
-    void Log(const std::string& line) { m_core.LogConnection(m_session, line); }
+    /// Refused or repaired uploads count as bad packets for the log's limit.
+    void Log(const std::string& line) { m_core.LogBad(m_session, line); }
 
     ServerCore& m_core;
     ServerSession& m_session;
