@@ -2,7 +2,10 @@
 
 #include "Scaffold_Mobile.h"
 #include "gameplay/Game.h"
+#include "gameplay/NetPlayers.h"
+#include "gui/Events/BattleResult.h"
 #include "gui/MultiplayerGUI.h"
+#include "gui/ScoresGUI.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
 #include "network/NetStats.h"
@@ -60,10 +63,39 @@ void NetStateDump::Add(nlohmann::json& state) {
         {"rank", MultiplayerGUI::GetMyRank()},
         {"playersOnline", nullptr},
     };
+    nlohmann::json& online = state["online"];
+    const char* lastResult = BattleResult::ModeName(BattleResult::GetMode());
+    online["lastResult"] = *lastResult != '\0' ? nlohmann::json(lastResult) : nlohmann::json();
+    online["opponent"] = nullptr;
+    online["netPlayers"] = 0;
+    online["netPets"] = 0;
+    online["reportSent"] = false;
+    state["battleResult"] = nullptr;
     if (Game* game = Game::Self()) {
         if (const MultiplayerGUI* menu = game->GetMultiplayerGUI();
             menu != nullptr && menu->GetOnlineCount() >= 0) {
-            state["online"]["playersOnline"] = menu->GetOnlineCount();
+            online["playersOnline"] = menu->GetOnlineCount();
+        }
+        const NetPlayers& net = game->GetNetPlayers();
+        online["netPlayers"] = net.GetNetPlayers().size();
+        online["netPets"] = net.GetNetPets().size();
+        online["reportSent"] = net.GetReportSent();
+        if (!net.GetNetPlayers().empty()) {
+            const BattleResultPlayerStats& other = MultiplayerGUI::GetPlayer2Stats();
+            online["opponent"] = {{"name", other.m_name},
+                                  {"skin", other.m_skin},
+                                  {"pet", other.m_petSkin},
+                                  {"rank", other.m_rank}};
+        }
+        if (const ScoresGUI* scores = game->GetScoresGUI()) {
+            for (const BaseEventPtr& strip : scores->GetEvents()) {
+                if (const auto* result = dynamic_cast<const BattleResult*>(strip.get())) {
+                    state["battleResult"] = {
+                        {"mode", BattleResult::ModeName(BattleResult::GetMode())},
+                        {"coinsShown", result->GetCoinsShown()},
+                        {"crystalsShown", result->GetCrystalsShown()}};
+                }
+            }
         }
     }
     state["signedIn"] = Scaffold_Mobile::Logined();

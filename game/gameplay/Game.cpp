@@ -10,7 +10,9 @@
 #include "gameplay/FilterGroups.h"
 #include "gameplay/GameCamera.h"
 #include "gameplay/GameFieldHooks.h"
+#include "gameplay/GameNetPlayHooks.h"
 #include "gameplay/GameRoundHooks.h"
+#include "gameplay/NetPlayers.h"
 #include "gameplay/Pets/BasePet.h"
 #include "gameplay/PhysObject.h"
 #include "gameplay/Players/BasePlayer.h"
@@ -48,6 +50,8 @@ Game::Game()
       m_roundHooks(std::make_unique<GameRoundHooks>()),
       m_fieldHooks(std::make_unique<GameFieldHooks>()),
       m_targets(std::make_unique<RoundTargets>(*m_fieldHooks)),
+      m_netHooks(std::make_unique<GameNetPlayHooks>()),
+      m_netPlayers(std::make_unique<NetPlayers>(*m_netHooks)),
       m_contactListener(std::make_unique<ContactListener>(*m_fieldHooks)),
       m_skins(m_unlocks, platform::Random::shared()),
       m_achievementsOpened(SaveData::ACHIEVEMENT_COUNT, false) {
@@ -91,6 +95,7 @@ Game::~Game() {
     m_guis.clear();
     m_closedGuis.clear();
     m_buildingGUI = nullptr;
+    m_netPlayers->DestroyNetPlayers();
     DestroyActors();
     m_seatGrid.reset();
     m_city.reset();
@@ -181,6 +186,7 @@ void Game::Update(double dt) {
         }
         UpdateHitWindow(dt);
     }
+    m_netPlayers->UpdateReport();
     if (m_services.texts) {
         m_services.texts();
     }

@@ -35,6 +35,8 @@ class IngameGUI;
 class LoginGUI;
 class LotteryGUI;
 class MultiplayerGUI;
+class NetPlayers;
+class GameNetPlayHooks;
 class PresentGUI;
 class RoundTargets;
 class ScoresGUI;
@@ -137,7 +139,8 @@ public:
     void init(platform::Container& root);
     /// The frame, in its fixed order: sound; network; one world step; the local character;
     /// the pet; the field objects; the open screens; a new target if asked; the coins of the shot
-    /// shown; in the field mode the pending touch and the hit window; localised texts.
+    /// shown; in the field mode the pending touch and the hit window; the online end-of-flight
+    /// report; localised texts.
     void Update(double dt);
 
     /// Takes ownership of a field object; every field object calls it as it is made. Objects
@@ -273,6 +276,18 @@ public:
     void IncDifficulty();
     /// A server's target: the aim ends without a shot, every arrow goes.
     void NewOnlineTarget(platform::Point pos, double ringHeight, double corePrc);
+    // Online battles (`NetPlayers`).
+    /// A battle room accepted while searching: the opponent's character (and its pet for skins
+    /// above 1) beside the player's, the arena look with both banners, the online round, and
+    /// shooting blocked until the first target has come down.
+    void StartOnlinePlay(int skin, int petSkin);
+    /// The opponent replays a relayed shot at `angle` degrees, once per target and only with an
+    /// opponent on the field; false when the shot was dropped.
+    bool NetPlayersShoot(double angle);
+    /// Removes the opponent's character and pet.
+    void DestroyNetPlayers();
+    /// The opponent on the field and the end-of-flight report's state.
+    const NetPlayers& GetNetPlayers() const { return *m_netPlayers; }
     /// Where the current target is, for the arrows' miss test; without a target x is 250 and
     /// y and height are the last target's (0 and 1 before any).
     double GetCurrTargetX() const;
@@ -509,6 +524,8 @@ private:
     std::unique_ptr<GameRoundHooks> m_roundHooks;
     std::unique_ptr<GameFieldHooks> m_fieldHooks;
     std::unique_ptr<RoundTargets> m_targets;
+    std::unique_ptr<GameNetPlayHooks> m_netHooks;
+    std::unique_ptr<NetPlayers> m_netPlayers;
     std::unique_ptr<ContactListener> m_contactListener;
     std::unique_ptr<TextManager> m_texts;
 

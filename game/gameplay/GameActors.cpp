@@ -3,6 +3,7 @@
 #include "Scaffold_Mobile.h"
 #include "gameplay/Arrow.h"
 #include "gameplay/Consts.h"
+#include "gameplay/NetPlayers.h"
 #include "gameplay/Pets/BasePet.h"
 #include "gameplay/Players/BasePlayer.h"
 #include "gameplay/Target.h"
@@ -92,6 +93,7 @@ void Game::UpdateActors(double dt) {
         m_pet->BaseUpdate(dt);
         m_pet->Update(dt);
     }
+    m_netPlayers->Update(dt);
 }
 
 void Game::SetPlayerInAim(bool aim, bool shoot) {
@@ -142,4 +144,16 @@ int Game::GetLiveTargetCount() const {
         }
     }
     return count;
+}
+
+void Game::StartOnlinePlay(int skin, int petSkin) {
+    m_netPlayers->StartOnlinePlay(skin, petSkin);
+}
+
+bool Game::NetPlayersShoot(double angle) {
+    return m_netPlayers->NetPlayersShoot(angle);
+}
+
+void Game::DestroyNetPlayers() {
+    m_netPlayers->DestroyNetPlayers();
 }

@@ -1,5 +1,6 @@
 #include "gameplay/Game.h"
 
+#include "gameplay/NetPlayers.h"
 #include "gameplay/RoundTargets.h"
 
 void Game::NeedNewTarget() {
@@ -17,6 +18,8 @@ void Game::IncDifficulty() {
 void Game::NewOnlineTarget(platform::Point pos, double ringHeight, double corePrc) {
     // The player's aim ends without a shot before the server's target comes down.
     SetPlayerInAim(false, false);
+    // The report and the opponent's shot are armed again for the new target.
+    m_netPlayers->NewTarget();
     m_targets->NewOnlineTarget(pos, ringHeight, corePrc);
 }
 

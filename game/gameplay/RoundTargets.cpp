@@ -80,6 +80,11 @@ void RoundTargets::NewOnlineTarget(platform::Point pos, double ringHeight, doubl
     }
     pos.x = std::clamp(pos.x, -1000.0f, 2000.0f);
     pos.y = std::clamp(pos.y, -1000.0f, 1000.0f);
+    // A target the report has not sent up (the server sent the next one early) goes up now,
+    // so none is left hanging in the field.
+    if (Target* previous = Live(m_currTarget); previous != nullptr && !previous->IsDroped()) {
+        previous->NeedDrop();
+    }
     m_currTarget = Make(pos, Target::M_NORMAL, ringHeight, corePrc)->GetHandle();
     m_hooks.DestroyAllArrows(true);
 }

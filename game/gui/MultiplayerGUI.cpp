@@ -1,8 +1,11 @@
 #include "gui/MultiplayerGUI.h"
 
 #include "Scaffold_Mobile.h"
+#include "gameplay/City.h"
+#include "gameplay/Consts.h"
 #include "gameplay/Game.h"
 #include "gameplay/PlayerBaner.h"
+#include "gameplay/SeatGrid.h"
 #include "gui/IngameGUI.h"
 #include "network/Net.h"
 
@@ -29,6 +32,8 @@ MultiplayerGUI::MultiplayerGUI() : PlaceholderGUI("online", "Online") {
         game->SetCanShoot(false);
     }
     SetInfo("Players online: ...");
+    AddButton("Back", BACK_X, TOP_BUTTONS_Y, [this] { Back(); });
+    AddButton("Search", SEARCH_X, TOP_BUTTONS_Y, [this] { Search(); });
     CreateBaner();
     Net::sendGetOnline();
 }
@@ -56,18 +61,57 @@ void MultiplayerGUI::UpdateOnline(int count) {
     SetInfo("Players online: " + std::to_string(count));
 }
 
-void MultiplayerGUI::OnButton() {
+bool MultiplayerGUI::CanPlayOnline() {
     Game* game = Game::Self();
     if (game == nullptr) {
-        return;
+        return false;
     }
     if (!Scaffold_Mobile::Logined()) {
         game->CreateMenu(Game::MENU_LOGIN);
-    } else if (!Net::IsConnected()) {
+        return false;
+    }
+    if (!Net::IsConnected()) {
         game->CreateMenu(Game::MENU_SERVER_IS_OFFLINE);
-    } else {
+        return false;
+    }
+    return true;
+}
+
+void MultiplayerGUI::OnButton() {
+    if (CanPlayOnline()) {
         PlaceholderGUI::OnButton();
     }
+}
+
+void MultiplayerGUI::Search() {
+    if (_IsInFindingGame() || !CanPlayOnline()) {
+        return;
+    }
+    const Game* game = Game::Self();
+    StartFindingGame();
+    Net::sendSearchBattle(game->GetPlayerSkinOrPrevRandomSkin(), game->GetPetSkinOrPrevRandomSkin(),
+                          Consts::BATTLE_TYPE_RANKED);
+    SetInfo("Searching for an opponent...");
+}
+
+void MultiplayerGUI::Back() {
+    if (_IsInFindingGame()) {
+        StopFindingGame();
+        Net::sendExitSearchBattle();
+    }
+    if (Game* game = Game::Self(); game != nullptr && IsInOnlineGame()) {
+        ExitOnlineGame();
+        ClearBattleIDs();
+        game->DestroyNetPlayers();
+        if (City* city = game->GetCity()) {
+            city->UpdateLvl(false);
+        }
+        // The stadium's redraw covered the seats' filler tiles.
+        if (SeatGrid* grid = game->GetSeatGrid()) {
+            grid->RecalcHolders();
+        }
+    }
+    Die();
 }
 
 void MultiplayerGUI::Destroy() {

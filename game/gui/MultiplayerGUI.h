@@ -8,10 +8,11 @@
 
 /// The online menu, and the class-wide online state that the rest of the game reads: whether
 /// an online battle runs, the player's rank and banner frames, and both battle participants.
-/// Until matchmaking exists the screen hides the HUD and blocks shooting while it is open,
+/// Until the full menu exists the screen hides the HUD and blocks shooting while it is open,
 /// asks the server how many players are online and shows the answer, shows the player's banner
 /// (the chosen frames, rank and colours, without the name), and its Play button leads to the
-/// sign-in prompt, the server-offline notice or a new local round.
+/// sign-in prompt, the server-offline notice or a new local round. Its Search button starts a
+/// ranked battle search; its Back button leaves the menu and ends online play.
 class MultiplayerGUI : public PlaceholderGUI {
 public:
     MultiplayerGUI();
@@ -32,6 +33,12 @@ public:
     static void SetBattleIDs(int firstId, int secondId);
     static int GetBattleId1() { return m_battleId_1; }
     static int GetBattleId2() { return m_battleId_2; }
+    /// Forgets the kept ids: the battle is over, and a late result is none of ours.
+    static void ClearBattleIDs() { SetBattleIDs(NO_BATTLE_ID, NO_BATTLE_ID); }
+    /// True while the ids of a loaded room are kept.
+    static bool HasBattleIDs() {
+        return m_battleId_1 != NO_BATTLE_ID && m_battleId_2 != NO_BATTLE_ID;
+    }
     /// True when both ids are the kept ones and a room was kept (a result of this battle).
     static bool CheckBattleIDs(int firstId, int secondId);
     /// Adds the player's rank change of the last result to the rank, held inside 32 bits.
@@ -63,6 +70,13 @@ public:
     static int GetHolderId();
     static void SetHolderId(int id);
 
+    /// Search: (signed in and connected, as for Play) sets the in-search flag and queues a
+    /// ranked battle search with the character and pet of the choice; once only.
+    void Search();
+    /// Back: cancels a running search, ends online play (the opponent, the arena look and the
+    /// kept battle go) and closes the menu.
+    void Back();
+
 protected:
     /// Play: not signed in opens the sign-in prompt, not connected the server-offline notice;
     /// otherwise a new local round.
@@ -73,8 +87,15 @@ private:
     /// Where the banner preview hangs: right of the centre, a quarter down the stage.
     static constexpr float BANER_OFFSET_X = 230;
     static constexpr float BANER_TOP = 0.25f;
+    /// Where the Back button's middle lies (top left), and the Search button's right of it.
+    static constexpr float BACK_X = 20 + BUTTON_WIDTH / 2;
+    static constexpr float TOP_BUTTONS_Y = 15 + BUTTON_HEIGHT / 2;
+    static constexpr float SEARCH_X = BACK_X + BUTTON_WIDTH + 20;
 
     void CreateBaner();
+    /// Opens the sign-in prompt or the server-offline notice and answers false when online play
+    /// cannot start now.
+    bool CanPlayOnline();
 
     int m_onlineCount = -1;
     std::unique_ptr<PlayerBaner> m_baner;

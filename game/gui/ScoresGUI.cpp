@@ -363,6 +363,8 @@ void ScoresGUI::OnPlay() {
     StartPlay();
     if (online) {
         if (Game* game = Game::Self()) {
+            // The battle is over: its opponent leaves the field.
+            game->DestroyNetPlayers();
             game->CreateMenu(Game::MENU_MULTIPLAYER);
         }
     }

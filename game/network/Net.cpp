@@ -123,6 +123,7 @@ void Net::Update(double dt) {
     stats().Advance(dt);
     connection->poll();
     connection->Update(dt);
+    replyHandler().Update(dt);
     s_sendTimer += dt;
     if (s_sendTimer > 1.0 / SEND_DATA_TO_SERVER_TIMES_PER_SECOND) {
         s_sendTimer = 0;

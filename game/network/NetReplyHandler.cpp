@@ -4,7 +4,37 @@
 #include "gameplay/Game.h"
 #include "gui/MultiplayerGUI.h"
 #include "network/GameOnlineSaveHooks.h"
+#include "network/Net.h"
 #include "network/OnlineSave.h"
+
+#include "gameplay/NetPlayers.h"
+#include "gui/IngameGUI.h"
+#include "gui/ScoresGUI.h"
+
+namespace {
+
+void Drop(const std::string& what) {
+    Scaffold_Mobile::LogS("game server: " + what + " is dropped");
+}
+
+// A battle runs on the field: a room was taken, its round plays, and no result has come.
+Game* BattleGame() {
+    Game* game = Game::Self();
+    if (game == nullptr || !MultiplayerGUI::IsInOnlineGame() ||
+        game->GetPlayMode() != Game::ONLINE_PLAY || !MultiplayerGUI::HasBattleIDs() ||
+        game->GetScoresGUI() != nullptr) {
+        return nullptr;
+    }
+    return game;
+}
+
+void TakeOutcome(BattleResultPlayerStats& stats, const BattleOutcome& outcome) {
+    stats.m_deltaRank = outcome.rankChange;
+    stats.m_coins = outcome.coins;
+    stats.m_crystals = outcome.crystals;
+}
+
+} // namespace
 
 void NetReplyHandler::onLoginReply(const LoginReply& reply) {
     Scaffold_Mobile::LogS("game server: LOGIN reply, save version " +
@@ -34,24 +64,89 @@ void NetReplyHandler::onOnlineCount(const OnlineCountReply& reply) {
 }
 
 void NetReplyHandler::onBattleRoom(const BattleRoomReply& reply) {
-    Scaffold_Mobile::LogS("game server: LOAD_BATTLE_ROOM " + std::to_string(reply.battleId1) + "/" +
-                          std::to_string(reply.battleId2) +
-                          " is not played: battles are not built yet");
+    BattleResultPlayerStats& other = MultiplayerGUI::GetPlayer2Stats();
+    other.m_id = reply.id;
+    other.m_name = reply.name;
+    other.m_skin = reply.skin;
+    other.m_petSkin = reply.petSkin;
+    other.m_rank = reply.rank;
+    other.decoFrame = reply.look.decoFrame;
+    other.iconFrame = reply.look.iconFrame;
+    other.outerFrame = reply.look.outerFrame;
+    other.holderId = reply.look.holderId;
+    other.bgColor = reply.look.bgColor;
+    other.bgDecoColor = reply.look.bgDecoColor;
+    other.iconColor = reply.look.iconColor;
+    other.outerColor = reply.look.outerColor;
+    Game* game = Game::Self();
+    if (game == nullptr || !MultiplayerGUI::_IsInFindingGame()) {
+        Drop("LOAD_BATTLE_ROOM while not searching");
+        return;
+    }
+    // Taken once: a repeated room must not start the battle again.
+    MultiplayerGUI::StopFindingGame();
+    Scaffold_Mobile::LogS("game server: battle " + std::to_string(reply.battleId1) + "/" +
+                          std::to_string(reply.battleId2) + " against " + reply.name);
+    game->StartOnlinePlay(reply.skin, reply.petSkin);
+    Net::sendBattleLoadingComplete();
+    MultiplayerGUI::SetBattleIDs(reply.battleId1, reply.battleId2);
+    m_watchdog.Arm();
 }
 
 void NetReplyHandler::onShowTarget(const ShowTargetReply& reply) {
-    Scaffold_Mobile::LogS("game server: BATTLE_SHOW_TARGET at " + std::to_string(reply.x) + "," +
-                          std::to_string(reply.y) + " core share " +
-                          std::to_string(reply.coreShare) + " ring height " +
-                          std::to_string(reply.ringHeight) + " is not played");
+    Game* game = BattleGame();
+    if (game == nullptr) {
+        Drop("BATTLE_SHOW_TARGET outside a battle");
+        return;
+    }
+    game->NewOnlineTarget({static_cast<float>(reply.x), static_cast<float>(reply.y)},
+                          reply.ringHeight, reply.coreShare);
+    m_watchdog.Arm();
 }
 
 void NetReplyHandler::onPlayerShoot(const PlayerShootRelay& reply) {
-    Scaffold_Mobile::LogS("game server: PLAYER_SHOOT at " + std::to_string(reply.angle) +
-                          " degrees is not played");
+    Game* game = BattleGame();
+    if (game == nullptr) {
+        Drop("PLAYER_SHOOT outside a battle");
+        return;
+    }
+    // The shooter and the hit flag are the server's business; the angle is replayed.
+    if (game->NetPlayersShoot(reply.angle)) {
+        m_watchdog.Arm();
+    }
 }
 
 void NetReplyHandler::onBattleResult(const BattleResultReply& reply) {
-    Scaffold_Mobile::LogS("game server: BATTLE_RESULT " + std::to_string(reply.battleId1) + "/" +
-                          std::to_string(reply.battleId2) + " is not played");
+    const std::string ids = std::to_string(reply.battleId1) + "/" + std::to_string(reply.battleId2);
+    Game* game = Game::Self();
+    if (game == nullptr || !MultiplayerGUI::CheckBattleIDs(reply.battleId1, reply.battleId2)) {
+        Drop("BATTLE_RESULT " + ids + " of no battle kept");
+        return;
+    }
+    const std::string& me = Scaffold_Mobile::GetPlayerId();
+    const bool firstIsMine = reply.first.id == me;
+    if (!firstIsMine && reply.second.id != me) {
+        Drop("BATTLE_RESULT " + ids + " naming neither player");
+        return;
+    }
+    TakeOutcome(MultiplayerGUI::GetPlayer1Stats(), firstIsMine ? reply.first : reply.second);
+    TakeOutcome(MultiplayerGUI::GetPlayer2Stats(), firstIsMine ? reply.second : reply.first);
+    // The battle is over: a repeat of this result is dropped.
+    MultiplayerGUI::ClearBattleIDs();
+    m_watchdog.Disarm();
+    MultiplayerGUI::UpdateMyRank();
+    game->CreateMenu(Game::MENU_SCORES);
+    Game::IncOnlineGames();
+    if (IngameGUI* hud = game->GetIngameGUI()) {
+        hud->HideMMTimer();
+    }
+}
+
+void NetReplyHandler::Update(double dt) {
+    if (!m_watchdog.Update(dt, Net::IsConnected() && MultiplayerGUI::IsInOnlineGame())) {
+        return;
+    }
+    Scaffold_Mobile::LogS("game server: the battle heard nothing for 60 s, the connection is lost");
+    MultiplayerGUI::ClearBattleIDs();
+    Net::CloseSocket(false);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "network/BattleWatchdog.h"
 #include "network/codec/ReplyHandler.h"
 
 /// What the game does with each reply of the server. The LOGIN reply is merged into the
-/// game (`OnlineSave`); battle packets are logged until battles are played.
+/// game (`OnlineSave`); the battle packets drive one online battle, from the room taken while
+/// searching to the result that opens the scores screen. Battle packets that belong to no
+/// running battle are dropped with a line in the log.
 class NetReplyHandler : public ReplyHandler {
 public:
     void onLoginReply(const LoginReply& reply) override;
@@ -14,4 +17,12 @@ public:
     void onShowTarget(const ShowTargetReply& reply) override;
     void onPlayerShoot(const PlayerShootRelay& reply) override;
     void onBattleResult(const BattleResultReply& reply) override;
+
+    /// The frame's battle watchdog: a battle that hears nothing for 60 s of frame time is lost,
+    /// as a lost connection loses it (the connection closes), and a late result is dropped.
+    void Update(double dt);
+    const BattleWatchdog& GetWatchdog() const { return m_watchdog; }
+
+private:
+    BattleWatchdog m_watchdog;
 };

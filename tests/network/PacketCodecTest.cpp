@@ -278,6 +278,12 @@ TEST(PacketCodec, BadBodiesAreDroppedWholeAndUnknownTypesSkipped) {
     const std::vector<Case> cases = {
         {"a body short of its fields", packet(PacketTypes::GET_ONLINE, Bytes{0, 0}),
          DecodeOutcome::Status::Dropped},
+        {"a relayed shot at no angle",
+         packet(PacketTypes::PLAYER_SHOOT, text("x") + Bytes{1, 0x7F, 0xC0, 0, 0}),
+         DecodeOutcome::Status::Dropped},
+        {"a relayed shot at an infinite angle",
+         packet(PacketTypes::PLAYER_SHOOT, text("x") + Bytes{0, 0xFF, 0x80, 0, 0}),
+         DecodeOutcome::Status::Dropped},
         {"a text count past the body", packet(PacketTypes::PLAYER_SHOOT, Bytes{0, 40, 'a'}),
          DecodeOutcome::Status::Dropped},
         {"seats not in whole triples", packet(PacketTypes::LOGIN, loginHead + Bytes{0, 2, 1, 0, 0}),
@@ -310,7 +316,7 @@ TEST(PacketCodec, BadBodiesAreDroppedWholeAndUnknownTypesSkipped) {
 
 TEST(PacketCodec, TextsAreMadeValidAndBoundedAndRealsFinite) {
     const Bytes stream =
-        packet(PacketTypes::PLAYER_SHOOT, text("a\xFF\xC0z") + Bytes{1, 0x7F, 0xC0, 0, 0}) +
+        packet(PacketTypes::PLAYER_SHOOT, text("a\xFF\xC0z") + Bytes{1, 0xC1, 0xF0, 0, 0}) +
         packet(PacketTypes::BATTLE_SHOW_TARGET,
                Bytes{0, 1, 0, 2, 0x7F, 0x80, 0, 0, 0xFF, 0x80, 0, 0}) +
         packet(PacketTypes::LOAD_BATTLE_ROOM, Bytes{0, 0, 0, 1, 0, 0, 0, 2} +
@@ -321,7 +327,7 @@ TEST(PacketCodec, TextsAreMadeValidAndBoundedAndRealsFinite) {
     ASSERT_EQ(handler.replies.size(), 3u);
     const auto& shot = std::get<PlayerShootRelay>(handler.replies[0]);
     EXPECT_EQ(shot.shooterId, "a\xEF\xBF\xBD\xEF\xBF\xBDz");
-    EXPECT_EQ(shot.angle, 0.0f);
+    EXPECT_EQ(shot.angle, -30.0f);
     const auto& target = std::get<ShowTargetReply>(handler.replies[1]);
     EXPECT_EQ(target.coreShare, -1.0f);
     EXPECT_EQ(target.ringHeight, -1.0f);

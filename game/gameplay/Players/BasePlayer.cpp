@@ -147,6 +147,7 @@ void BasePlayer::Destroy() {
     m_head.reset();
     m_headAnim.reset();
     m_arrow.reset();
+    m_arrowShot = false;
     m_inAim = false;
     m_attackPending = false;
 }
@@ -255,6 +256,7 @@ void BasePlayer::Shoot() {
     auto* arrow = new Arrow(start, impulse, m_targetHitSound, m_targetCriticalHitSound, "",
                             m_armatureName, m_id, m_angle);
     m_arrow = arrow->GetHandle();
+    m_arrowShot = true;
 
     Play(m_armature, "attack", 0, 1);
     Play(FrontHandArmature(), "attack", 0, 1);
@@ -318,12 +320,15 @@ Arrow* BasePlayer::GetArrow() const {
 }
 
 bool BasePlayer::GetArrowFlightEnded() const {
+    // An arrow that falls below the field is freed at once; the battle's report must not
+    // wait for it forever.
     const Arrow* arrow = GetArrow();
-    return arrow != nullptr && arrow->GetFlightEnded();
+    return arrow != nullptr ? arrow->GetFlightEnded() : m_arrowShot;
 }
 
 void BasePlayer::RemoveArrow() {
     m_arrow.reset();
+    m_arrowShot = false;
 }
 
 platform::ArmaturePtr BasePlayer::GetArmature() const {

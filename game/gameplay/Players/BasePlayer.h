@@ -100,7 +100,8 @@ public:
     /// Changes nothing: the opponent's character is drawn like the player's.
     virtual void SetBrightness(double level);
     virtual void SetId(const std::string& id);
-    /// The latest arrow's flight-ended flag; false without a latest arrow.
+    /// The latest arrow's flight-ended flag; false without a latest arrow. A latest arrow that
+    /// is gone (it fell below the field) has ended its flight.
     virtual bool GetArrowFlightEnded() const;
     /// Forgets the latest arrow (the arrow itself lives on).
     virtual void RemoveArrow();
@@ -154,6 +155,8 @@ protected:
     double m_staticPivotX = 100;
     double m_staticPivotY = 0;
     Arrow::Handle m_arrow;
+    /// A shot was made and its arrow not forgotten since: its handle may have emptied.
+    bool m_arrowShot = false;
 
 private:
     /// The end of the attack: "attack_end" from the front hand, or the attack animation's own

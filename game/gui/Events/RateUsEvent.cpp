@@ -3,6 +3,7 @@
 #include "Scaffold_Mobile.h"
 #include "gameplay/Game.h"
 #include "gameplay/utils/UniformDraws.h"
+#include "gui/Events/BattleResult.h"
 #include "gui/Events/StripParts.h"
 #include "gui/MultiplayerGUI.h"
 #include "gui/ScreenParts.h"
@@ -38,8 +39,8 @@ bool RateUsEvent::IsPossible() {
         return false;
     }
     const double draw = UniformDraws::Next();
-    // No battle result is reported yet, so an online battle never counts as won.
-    const bool won = false;
+    // The battle's strip is made before this test.
+    const bool won = BattleResult::GetMode() == BattleResult::WIN;
     return Decide(game->GetCurrScore(), game->GetTopScore(), Game::GetOldTopScore(),
                   MultiplayerGUI::IsInOnlineGame(), won, draw);
 }

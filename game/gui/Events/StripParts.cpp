@@ -55,8 +55,9 @@ void ReleaseButton(const EventButtonPtr& button, platform::ListenerId listener) 
     }
 }
 
-platform::ImagePtr MakeIconLeftOf(std::string_view picture, platform::TextField& text, float gap) {
-    platform::ImagePtr icon = ScreenParts::MakeImage(picture, 0.5f);
+platform::ImagePtr MakeIconLeftOf(std::string_view picture, platform::TextField& text, float gap,
+                                  float scale) {
+    platform::ImagePtr icon = ScreenParts::MakeImage(picture, scale);
     const platform::Rect box = icon->localBounds();
     icon->setPivot(box.x + box.w, box.y + box.h / 2);
     const platform::Rect shown = text.textBounds();

@@ -33,8 +33,9 @@ platform::Animator* SharedAnimator();
 EventButtonPtr MakeButton(std::string_view outPrefix, std::string_view overPrefix);
 /// Takes the strip's listener off the button and its clips off the animator; none: nothing.
 void ReleaseButton(const EventButtonPtr& button, platform::ListenerId listener);
-/// A picture at half scale, pivoted on its right edge's middle and placed `gap` left of the
+/// A picture at `scale`, pivoted on its right edge's middle and placed `gap` left of the
 /// visible text of `text`, on the text box's middle line (both in the same container).
-platform::ImagePtr MakeIconLeftOf(std::string_view picture, platform::TextField& text, float gap);
+platform::ImagePtr MakeIconLeftOf(std::string_view picture, platform::TextField& text, float gap,
+                                  float scale = 0.5f);
 
 } // namespace StripParts

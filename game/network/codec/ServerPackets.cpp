@@ -173,7 +173,12 @@ bool PlayerShootRelay::decode(PacketReader& in, PlayerShootRelay& out) {
     if (!in.ok()) {
         return false;
     }
-    out.angle = finiteOr(in, angle, 0, "the bow angle");
+    // A shot at no angle cannot be replayed: the packet is reported unusable.
+    if (!std::isfinite(angle)) {
+        in.note("the bow angle is no number");
+        return false;
+    }
+    out.angle = angle;
     return true;
 }
 

@@ -111,7 +111,8 @@ struct ShowTargetReply {
     static bool decode(PacketReader& in, ShowTargetReply& out);
 };
 
-/// PLAYER_SHOOT relayed by the server: the shooter, hit or miss, the bow angle.
+/// PLAYER_SHOOT relayed by the server: the shooter, hit or miss, the bow angle. A bow angle
+/// that is no number makes the packet unusable (the decoder answers false).
 struct PlayerShootRelay {
     std::string shooterId;
     std::int8_t hit = 0;
