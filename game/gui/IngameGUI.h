@@ -54,6 +54,7 @@ public:
     void ResetMMTimer();
     void ShowMMTimer() { m_mmTimerHiden = false; }
     void HideMMTimer() { m_mmTimerHiden = true; }
+    bool IsMMTimerHidden() const { return m_mmTimerHiden; }
     /// The games-service sign-in; the HUD takes no action on it.
     void OnLogin() {}
     bool IsVisible() const;

@@ -3,6 +3,8 @@
 
 #include "NetTestField.h"
 
+#include "gameplay/City.h"
+#include "gameplay/Consts.h"
 #include "gameplay/Game.h"
 #include "gui/MultiplayerGUI.h"
 
@@ -134,6 +136,65 @@ TEST_F(NetGame, OnlyTheFirstLoginReplyOfAConnectionIsMerged) {
     m_peer.Write(reply(90, 900));
     ASSERT_TRUE(FramesUntil([this] { return LinesWith("online save merged") == 2; }));
     EXPECT_EQ(Game::Self()->GetTotalCoins(), 900);
+}
+
+TEST_F(NetGame, SearchSendsOneRankedSearchAndALossWhileSearchingOpensNoScreen) {
+    Start();
+    RunToField();
+    m_services.games->signIn();
+    ASSERT_TRUE(ConnectInGame());
+    auto* menu = dynamic_cast<MultiplayerGUI*>(Game::Self()->CreateMenu(Game::MENU_MULTIPLAYER));
+    ASSERT_NE(menu, nullptr);
+    menu->Search();
+    menu->Search();
+    EXPECT_TRUE(MultiplayerGUI::_IsInFindingGame());
+    const auto searches = [this] {
+        return std::count(m_peer.received.types.begin(), m_peer.received.types.end(),
+                          PacketTypes::SEARCH_BATLLE);
+    };
+    ASSERT_TRUE(FramesUntil([&] { return searches() == 1; }));
+    const auto it = std::find_if(
+        m_peer.received.requests.begin(), m_peer.received.requests.end(),
+        [](const auto& request) { return std::holds_alternative<SearchBattleRequest>(request); });
+    ASSERT_NE(it, m_peer.received.requests.end());
+    const auto& search = std::get<SearchBattleRequest>(*it);
+    EXPECT_EQ(search.mode, Consts::BATTLE_TYPE_RANKED);
+    EXPECT_EQ(search.skin, Game::Self()->GetPlayerSkinOrPrevRandomSkin());
+    EXPECT_EQ(search.petSkin, Game::Self()->GetPetSkinOrPrevRandomSkin());
+
+    // The connection drops before any room: no screen opens and the search is not sent again.
+    menu->Die();
+    m_host->Frame();
+    MultiplayerGUI::StartFindingGame();
+    m_peer.CloseClient();
+    ASSERT_TRUE(FramesUntil([] { return !Net::IsConnected(); }));
+    m_host->Frame();
+    EXPECT_EQ(ScoresScreens(), 0);
+    EXPECT_FALSE(MultiplayerGUI::_IsInFindingGame());
+    ASSERT_TRUE(FramesUntil([] { return Net::IsConnected(); }));
+    m_host->Frames(30);
+    EXPECT_EQ(searches(), 1);
+}
+
+TEST_F(NetGame, BackLeavesTheMenuAndEndsOnlinePlay) {
+    Start();
+    RunToField();
+    ASSERT_TRUE(ConnectInGame());
+    auto* menu = dynamic_cast<MultiplayerGUI*>(Game::Self()->CreateMenu(Game::MENU_MULTIPLAYER));
+    ASSERT_NE(menu, nullptr);
+    MultiplayerGUI::SetInOnlineGame();
+    MultiplayerGUI::StartFindingGame();
+    MultiplayerGUI::SetBattleIDs(3, 4);
+    menu->Back();
+    ASSERT_TRUE(FramesUntil([this] {
+        return std::count(m_peer.received.types.begin(), m_peer.received.types.end(),
+                          PacketTypes::EXIT_SEARCH_BATTLE) == 1;
+    }));
+    EXPECT_EQ(Game::Self()->GetMultiplayerGUI(), nullptr);
+    EXPECT_FALSE(MultiplayerGUI::IsInOnlineGame());
+    EXPECT_FALSE(MultiplayerGUI::_IsInFindingGame());
+    EXPECT_FALSE(MultiplayerGUI::HasBattleIDs());
+    EXPECT_FALSE(Game::Self()->GetCity()->IsArenaLook());
 }
 
 } // namespace
