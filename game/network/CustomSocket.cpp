@@ -2,6 +2,7 @@
 
 #include "Scaffold_Mobile.h"
 #include "gameplay/Game.h"
+#include "gui/IngameGUI.h"
 #include "gui/MultiplayerGUI.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
@@ -163,8 +164,12 @@ void CustomSocket::close() {
     if (Game* game = Game::Self(); game != nullptr && MultiplayerGUI::IsInOnlineGame() &&
                                    game->GetMultiplayerGUI() == nullptr &&
                                    game->GetScoresGUI() == nullptr) {
-        // The battle that was running counts as failed on the scores screen.
+        // The battle that was running counts as failed on the scores screen; its shot bar
+        // goes, as with a result.
         game->CreateMenu(Game::MENU_SCORES);
+        if (IngameGUI* hud = game->GetIngameGUI()) {
+            hud->HideMMTimer();
+        }
     }
     if (!m_closeFromLogout) {
         Net::StartReconnect();

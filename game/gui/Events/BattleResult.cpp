@@ -29,6 +29,9 @@ constexpr float COINS_X = 617;
 constexpr float BONUS_WIDTH = 100;
 constexpr float BONUS_GAP = 40;
 constexpr float ICON_SCALE = 0.4f;
+// The rank picture is drawn for the banner, a quarter the size of the currency icons: at this
+// scale it stands as tall as they do at theirs.
+constexpr float RANK_ICON_SCALE = 1.5f;
 constexpr float ICON_GAP = 5;
 constexpr double COUNT_SHARE = 0.1;
 
@@ -122,7 +125,7 @@ void BattleResult::AddRank(int rank, int change) {
     m_sprite->addChild(m_p1Rating);
     m_texts.push_back(m_p1Rating);
     platform::ImagePtr icon =
-        StripParts::MakeIconLeftOf("rankIcon0000", *m_p1Rating, ICON_GAP, ICON_SCALE);
+        StripParts::MakeIconLeftOf("rankIcon0000", *m_p1Rating, ICON_GAP, RANK_ICON_SCALE);
     icon->setY(icon->y() + RANK_ICON_DY);
     m_sprite->addChild(icon);
     m_icons.push_back(icon);
