@@ -122,7 +122,11 @@ void MultiplayerGUI::Destroy() {
         game->SetCanShoot(true);
         game->ResetTouchBegan();
     }
-    StopFindingGame();
+    // A search left running would bring a room no one takes: the server is told it ended.
+    if (_IsInFindingGame()) {
+        StopFindingGame();
+        Net::sendExitSearchBattle();
+    }
     if (m_baner) {
         m_baner->Destroy();
         m_baner.reset();
