@@ -218,8 +218,8 @@ TEST_F(BattleFlow, BadBattleInputIsDroppedOrMadeSafe) {
         PacketWriter shot(PacketTypes::PLAYER_SHOOT);
         shot.writeText("x").writeByte(0).writeFloat(nan);
         const std::vector<std::uint8_t> bytes = shot.bytes();
-        const Frame frame{PacketTypes::PLAYER_SHOOT,
-                          std::vector<std::uint8_t>(bytes.begin() + 4, bytes.end())};
+        const std::vector<std::uint8_t> body(bytes.begin() + 4, bytes.end());
+        const Frame frame{PacketTypes::PLAYER_SHOOT, body};
         EXPECT_EQ(PacketDecoder::DecodeReply(frame, m_handler).status,
                   DecodeOutcome::Status::Dropped);
     }
