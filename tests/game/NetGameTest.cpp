@@ -139,6 +139,8 @@ TEST_F(NetGame, OnlyTheFirstLoginReplyOfAConnectionIsMerged) {
 }
 
 TEST_F(NetGame, SearchSendsOneRankedSearchAndALossWhileSearchingOpensNoScreen) {
+    // Online play asks for a signed-in player.
+    m_services.games->setSupported(true);
     Start();
     RunToField();
     m_services.games->signIn();
