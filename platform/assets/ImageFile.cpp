@@ -15,6 +15,14 @@ namespace {
 
 // A page wider or taller than this is not one we made; refuse it before allocating.
 constexpr int maxPageSide = 16384;
+// Nor is one of more pixels than this (our largest page is about 2048 x 2048): decoding a
+// small file that claims 16384 x 16384 would take gigabytes.
+constexpr long long maxPagePixels = 16LL << 20;
+
+bool sizeInRange(int width, int height) {
+    return width > 0 && height > 0 && width <= maxPageSide && height <= maxPageSide &&
+           static_cast<long long>(width) * height <= maxPagePixels;
+}
 // A picture file larger than this is not one we made either.
 constexpr std::size_t maxFileBytes = 256u << 20;
 
@@ -38,8 +46,7 @@ std::shared_ptr<TexturePage> ImageFile::decode(const std::string& path, const st
         error = path + ": cannot decode the picture (" + why + ")";
         return nullptr;
     }
-    if (header->width <= 0 || header->height <= 0 || header->width > maxPageSide ||
-        header->height > maxPageSide) {
+    if (!sizeInRange(header->width, header->height)) {
         error = path + ": picture size " + std::to_string(header->width) + "x" +
                 std::to_string(header->height) + " is out of range";
         return nullptr;
@@ -51,7 +58,7 @@ std::shared_ptr<TexturePage> ImageFile::decode(const std::string& path, const st
         error = path + ": cannot decode the picture (" + IMG_GetError() + ")";
         return nullptr;
     }
-    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > maxPageSide || loaded->h > maxPageSide) {
+    if (!sizeInRange(loaded->w, loaded->h)) {
         error = path + ": picture size " + std::to_string(loaded->w) + "x" +
                 std::to_string(loaded->h) + " is out of range";
         return nullptr;

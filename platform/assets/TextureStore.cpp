@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -55,8 +56,14 @@ void TextureStore::listFolder(const std::string& folder) {
     for (; !ec && it != end; it.increment(ec)) {
         const fs::path& path = it->path();
         std::error_code typeError;
-        if (path.extension() == ".json" && it->is_regular_file(typeError)) {
+        if (path.extension() != ".json") {
+            continue;
+        }
+        if (it->is_regular_file(typeError)) {
             found.push_back(path.string());
+        } else if (struct stat info{}; ::stat(path.c_str(), &info) == 0) {
+            // A description that is not a plain file would leave its pictures missing unsaid.
+            reportError(RegularFile::kindError(path, info.st_mode));
         }
     }
     if (ec) {

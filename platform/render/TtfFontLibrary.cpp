@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <sys/stat.h>
 #include <vector>
 
 namespace platform {
@@ -112,7 +113,12 @@ constexpr std::size_t kMaxFaceBytes = 64u << 20;
 
 FontBytes readFile(const std::string& path) {
     auto file = RegularFile::read(path, kMaxFaceBytes);
-    if (file.status != RegularFile::Status::Ok || file.bytes.empty()) {
+    if (file.status != RegularFile::Status::Ok) {
+        SDL_Log("font '%s' cannot be read: %s", path.c_str(), file.error.c_str());
+        return nullptr;
+    }
+    if (file.bytes.empty()) {
+        SDL_Log("font '%s' cannot be read: the file is empty", path.c_str());
         return nullptr;
     }
     return std::make_shared<std::vector<char>>(file.bytes.begin(), file.bytes.end());
@@ -134,7 +140,7 @@ void TtfFontLibrary::addFace(const std::string& family, bool bold, std::string p
     m_faces[{family, bold}] = std::move(path);
 }
 
-std::string TtfFontLibrary::facePath(const std::string& family, bool bold) const {
+std::string TtfFontLibrary::facePath(const std::string& family, bool bold) {
     if (const auto it = m_faces.find({family, bold}); it != m_faces.end()) {
         return it->second;
     }
@@ -145,7 +151,20 @@ std::string TtfFontLibrary::facePath(const std::string& family, bool bold) const
     const std::filesystem::path path =
         std::filesystem::path(m_dir) / (family + (bold ? "-Bold.ttf" : ".ttf"));
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_regular_file(status)) {
+        return path.string();
+    }
+    // Something that is not a face file stands in the face's place: say so once, then use
+    // the next face as for a missing one.
+    if (std::filesystem::exists(status) && m_refused.insert(path.string()).second) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0) {
+            SDL_Log("font '%s' cannot be read: %s", path.c_str(),
+                    RegularFile::kindError(path, info.st_mode).c_str());
+        }
+    }
+    return {};
 }
 
 std::shared_ptr<const Font> TtfFontLibrary::font(const std::string& family, int pixelSize,
@@ -170,11 +189,16 @@ std::shared_ptr<const Font> TtfFontLibrary::font(const std::string& family, int 
     }
     auto ttf = session();
     FontBytes& bytes = m_files[path];
-    if (!bytes && ttf->ready()) {
+    if (!bytes && ttf->ready() && !m_refused.contains(path)) {
         bytes = readFile(path);
+        if (!bytes) {
+            m_refused.insert(path); // reported once by the read
+        }
     }
-    SDL_RWops* rw =
-        bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    if (!bytes) {
+        return m_fallback->font(family, size, bold);
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     TTF_Font* opened = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!opened) {
         SDL_Log("font '%s' cannot be opened: %s", path.c_str(), SDL_GetError());

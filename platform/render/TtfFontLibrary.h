@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,7 +29,7 @@ public:
     std::shared_ptr<const Font> font(const std::string& family, int pixelSize, bool bold) override;
 
 private:
-    std::string facePath(const std::string& family, bool bold) const;
+    std::string facePath(const std::string& family, bool bold);
 
     std::string m_dir;
     std::string m_defaultFamily;
@@ -36,6 +37,8 @@ private:
     std::map<std::tuple<std::string, int>, std::shared_ptr<const Font>> m_open;
     // Face files read once; every size of a face is opened from the same bytes.
     std::map<std::string, std::shared_ptr<const std::vector<char>>> m_files;
+    // Face paths already reported as not plain files.
+    std::set<std::string> m_refused;
     std::shared_ptr<FontLibrary> m_fallback;
 };
 

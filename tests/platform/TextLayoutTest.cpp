@@ -3,10 +3,15 @@
 #include "platform/display/TextMarkup.h"
 #include "platform/render/TtfFontLibrary.h"
 
+#include "support/FifoGuard.h"
+#include "support/SdlLogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -243,4 +248,24 @@ TEST_F(TextLayoutTest, RasterKeepsTheLastGlyphOfTheWidestCentredLineAtEveryScale
         }
         EXPECT_LT(lastInked, width - 1) << "ink runs to the picture's edge at scale " << scale;
     }
+}
+
+TEST(TtfFontLibrary, AFaceFileThatIsAFifoIsAnErrorNamingItAndTextStillLaysOut) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("fonts-fifo-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(makeFifo(folder / "Arial.ttf"));
+    SdlLogCapture log;
+    TtfFontLibrary fonts(folder.string());
+    std::shared_ptr<const Font> font;
+    ASSERT_TRUE(returnsWithoutBlocking(folder / "Arial.ttf", [&] {
+        font = fonts.font("Arial", 20, false);
+        fonts.font("Arial", 24, false);
+    }));
+    ASSERT_NE(font, nullptr);
+    EXPECT_GT(font->measure("Fletchwyn"), 0);
+    EXPECT_EQ(log.mentioning((folder / "Arial.ttf").string() + " is a FIFO").size(), 1u)
+        << "one error naming the file, however often the face is asked for";
+    std::filesystem::remove_all(folder);
 }

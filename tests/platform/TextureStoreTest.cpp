@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,6 +240,19 @@ TEST_F(PictureFileTest, ASizeNoPageCanHaveIsRefusedFromTheHeaderAndOddFilesByThe
     const std::string hugeJpeg = (folder / "huge.jpg").string();
     std::ofstream(hugeJpeg, std::ios::binary)
         << std::string("\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC0\x00\x11\x08\x75\x30\x75\x30\x03", 19);
+    // Each side within the cap, but 16384 x 16384 pixels would still take 1 GB to decode.
+    std::string squarePngBytes;
+    {
+        std::ifstream in(hugePng, std::ios::binary);
+        squarePngBytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GE(squarePngBytes.size(), 24u);
+    squarePngBytes.replace(16, 8, std::string("\x00\x00\x40\x00\x00\x00\x40\x00", 8));
+    const std::string squarePng = (folder / "square_16384.png").string();
+    std::ofstream(squarePng, std::ios::binary) << squarePngBytes;
+    const std::string squareJpeg = (folder / "square.jpg").string();
+    std::ofstream(squareJpeg, std::ios::binary)
+        << std::string("\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC0\x00\x11\x08\x40\x00\x40\x00\x03", 19);
     const std::string gif = (folder / "page.gif").string();
     std::ofstream(gif, std::ios::binary) << "GIF89a\x01\x00\x01\x00";
     const std::string fifo = (folder / "fifo.png").string();
@@ -249,6 +263,8 @@ TEST_F(PictureFileTest, ASizeNoPageCanHaveIsRefusedFromTheHeaderAndOddFilesByThe
     const std::pair<std::string, const char*> cases[] = {
         {hugePng, "picture size 30000x30000 is out of range"},
         {hugeJpeg, "picture size 30000x30000 is out of range"},
+        {squarePng, "picture size 16384x16384 is out of range"},
+        {squareJpeg, "picture size 16384x16384 is out of range"},
         {gif, "not a PNG or JPEG picture"},
         {fifo, "is a FIFO"},
         {subfolder, "is a folder"},
@@ -274,5 +290,18 @@ TEST_F(PictureFileTest, AnAtlasPageThatIsAFifoIsAnErrorNamingIt) {
     ASSERT_EQ(store.errors().size(), 1u);
     EXPECT_NE(store.errors()[0].find((folder / "page.png").string() + " is a FIFO"),
               std::string::npos)
+        << store.errors()[0];
+}
+
+TEST_F(PictureFileTest, AnAtlasDescriptionThatIsAFifoIsAnErrorNamingIt) {
+    const auto fifo = folder / "rings.json";
+    ASSERT_TRUE(makeFifo(fifo));
+    TextureStore store;
+    ASSERT_TRUE(returnsWithoutBlocking(fifo, [&] {
+        store.enqueueFolder(folder.string());
+        pumpAll(store);
+    }));
+    ASSERT_EQ(store.errors().size(), 1u);
+    EXPECT_NE(store.errors()[0].find(fifo.string() + " is a FIFO"), std::string::npos)
         << store.errors()[0];
 }
