@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace platform {
 
@@ -60,8 +61,9 @@ bool appendLine(const std::filesystem::path& path, std::string_view line, std::u
         rollOverIfFull(path, text.size(), maxBytes);
     }
     // O_NONBLOCK: a FIFO at the path must be refused, not waited on for a reader.
+    // Read and write: the last byte is looked at before appending.
     FileDescriptor fd(::open(
-        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644));
+        path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644));
     if (fd.get() < 0) {
         const int code = errno;
         struct stat info {};
@@ -73,6 +75,12 @@ bool appendLine(const std::filesystem::path& path, std::string_view line, std::u
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return refuse(path, RegularFile::kindError(path, info.st_mode), error);
+    }
+    // A last line cut off (a crash mid-write, an edit) is ended first, so this record stays
+    // a line of its own.
+    char last = '\n';
+    if (info.st_size > 0 && ::pread(fd.get(), &last, 1, info.st_size - 1) == 1 && last != '\n') {
+        text.insert(text.begin(), '\n');
     }
     if (!fd.writeAll(text)) {
         return refuse(path, std::strerror(errno), error);

@@ -84,7 +84,8 @@ void LocalPushService::postNotification(const std::string& jsonText) {
     const nlohmann::json line{{"posted_at_ms", now},
                               {"request", nlohmann::json::parse(jsonText, nullptr, false)}};
     if (!appendLine(m_outboxFile,
-                    line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))) {
+                    line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                    kMaxOutboxBytes)) {
         refusePost(m_events, "the outbox cannot be written");
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/services/PushService.h"
 #include "platform/storage/KeyValueObject.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +28,9 @@ public:
     void postNotification(const std::string& jsonText) override;
 
     const std::filesystem::path& outboxFile() const { return m_outboxFile; }
+
+    /// The outbox is kept under this size, with one older file (see `appendLine`).
+    static constexpr std::uintmax_t kMaxOutboxBytes = 1u << 20;
 
     /// Key of the device token in the settings object.
     static constexpr const char* kTokenKey = "push.deviceToken";

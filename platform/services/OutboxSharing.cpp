@@ -3,7 +3,7 @@
 #include <SDL_log.h>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace platform {
@@ -26,27 +26,45 @@ std::string safeExtension(const std::filesystem::path& picture) {
 
 } // namespace
 
+std::optional<std::int64_t> OutboxSharing::numberOf(const std::string& fileName) {
+    constexpr std::string_view prefix = "share-";
+    if (fileName.compare(0, prefix.size(), prefix) != 0) {
+        return std::nullopt;
+    }
+    const std::size_t digitsEnd = fileName.find_first_not_of("0123456789", prefix.size());
+    const std::size_t digits =
+        (digitsEnd == std::string::npos ? fileName.size() : digitsEnd) - prefix.size();
+    if (digits == 0 || digits > kMaxDigits ||
+        (digitsEnd != std::string::npos && fileName[digitsEnd] != '.')) {
+        return std::nullopt;
+    }
+    return std::stoll(fileName.substr(prefix.size(), digits));
+}
+
 std::string OutboxSharing::nextStem() const {
-    int highest = 0;
+    std::int64_t highest = 0;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(m_folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        int number = 0;
-        if (std::sscanf(it->path().filename().c_str(), "share-%d", &number) == 1 &&
-            number > highest) {
-            highest = number;
+        const auto number = numberOf(it->path().filename().string());
+        if (number && *number > highest) {
+            highest = *number;
         }
     }
     char stem[32];
-    std::snprintf(stem, sizeof stem, "share-%04d", highest + 1);
+    std::snprintf(stem, sizeof stem, "share-%04lld", static_cast<long long>(highest + 1));
     return stem;
 }
 
 bool OutboxSharing::writeText(const std::string& stem, const std::string& text) const {
-    std::ofstream out(m_folder / (stem + ".txt"), std::ios::binary);
-    out << text << '\n';
-    out.flush();
-    return static_cast<bool>(out);
+    // "x": a file already there under this name is never written over.
+    std::FILE* out = std::fopen((m_folder / (stem + ".txt")).c_str(), "wbx");
+    if (out == nullptr) {
+        return false;
+    }
+    const std::string line = text + '\n';
+    const bool written = std::fwrite(line.data(), 1, line.size(), out) == line.size();
+    return std::fclose(out) == 0 && written;
 }
 
 bool OutboxSharing::shareText(const std::string& text) {
@@ -71,8 +89,7 @@ bool OutboxSharing::sharePicture(const std::filesystem::path& picture, const std
     std::filesystem::create_directories(m_folder, ec);
     const std::string stem = nextStem();
     const auto copy = m_folder / (stem + safeExtension(picture));
-    std::filesystem::copy_file(picture, copy, std::filesystem::copy_options::overwrite_existing,
-                               ec);
+    std::filesystem::copy_file(picture, copy, std::filesystem::copy_options::none, ec);
     if (ec) {
         SDL_Log("share: cannot copy %s: %s", picture.c_str(), ec.message().c_str());
         return false;

@@ -27,7 +27,8 @@ bool RecordingRatingPrompt::openRatingPage() {
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
         const nlohmann::json line{{"at_ms", now}, {"store_id", m_storeId}};
-        appendLine(m_logFile, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        appendLine(m_logFile, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                   kMaxLogBytes);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/services/RatingPrompt.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,9 @@ class RecordingRatingPrompt : public RatingPrompt {
 public:
     explicit RecordingRatingPrompt(bool supported, std::filesystem::path logFile = {})
         : m_supported(supported), m_logFile(std::move(logFile)) {}
+
+    /// The log is kept under this size, with one older file (see `appendLine`).
+    static constexpr std::uintmax_t kMaxLogBytes = 1u << 20;
 
     bool isSupported() const override { return m_supported; }
     void create(const std::string& storeId, const std::string& title,

@@ -128,6 +128,44 @@ TEST_F(OutboxTest, SharedPictureIsCopiedWithItsTextAndNumbered) {
     EXPECT_FALSE(fs::exists(box / "share-0004.txt"));
 }
 
+TEST_F(OutboxTest, OutboxNumbersPastTheIntRangeGoOnAndNothingIsWrittenOver) {
+    const auto box = m_folder / "share_outbox";
+    fs::create_directories(box);
+    std::ofstream(box / "share-2147483647.txt") << "kept\n";
+    std::ofstream(box / "share-99999999999999999999.txt") << "too long to be ours\n";
+    std::ofstream(box / "share-12x.txt") << "not a number\n";
+    OutboxSharing sharing(box);
+    EXPECT_TRUE(sharing.shareText("first"));
+    EXPECT_TRUE(sharing.shareText("second"));
+    EXPECT_EQ(readFile(box / "share-2147483647.txt"), "kept\n");
+    EXPECT_EQ(readFile(box / "share-2147483648.txt"), "first\n");
+    EXPECT_EQ(readFile(box / "share-2147483649.txt"), "second\n");
+
+    std::ofstream(box / "share-99999999999.txt") << "eleven digits\n";
+    EXPECT_TRUE(sharing.shareText("third"));
+    EXPECT_EQ(readFile(box / "share-100000000000.txt"), "third\n");
+    EXPECT_EQ(OutboxSharing::numberOf("share-0042.jpg"), 42);
+    EXPECT_EQ(OutboxSharing::numberOf("share-99999999999999999999.txt"), std::nullopt);
+}
+
+TEST_F(OutboxTest, RatingLogStaysUnderItsLimitAndStartsEachRecordOnANewLine) {
+    // A record glued onto a last line with no newline would spoil both.
+    const fs::path log = m_folder / "rating.jsonl";
+    std::ofstream(log, std::ios::binary) << R"({"at_ms": 1, "store_id": "cut")";
+    RecordingRatingPrompt rating(true, log);
+    rating.create("com.example.store", "Rate", "Rate it");
+    EXPECT_TRUE(rating.openRatingPage());
+    const auto lines = readLines(log);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["store_id"], "com.example.store");
+
+    const std::string filler(RecordingRatingPrompt::kMaxLogBytes - 10, 'x');
+    std::ofstream(log, std::ios::binary) << filler << '\n';
+    EXPECT_TRUE(rating.openRatingPage());
+    EXPECT_EQ(readFile(olderLinesPath(log)), filler + '\n');
+    EXPECT_EQ(readLines(log).size(), 1u);
+}
+
 TEST_F(OutboxTest, DesktopSetFollowsItsSettingsAndWritesThemOut) {
     {
         Storage storage(m_folder);

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 using namespace platform;
 using Kind = PushEvent::Kind;
 using nlohmann::json;
@@ -93,6 +95,21 @@ TEST_F(PushServiceTest, TheOutboxIsStampedWithTheWallClockGiven) {
     const auto lines = readLines(outbox());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(json::parse(lines[0])["posted_at_ms"], 1500000000000LL);
+}
+
+TEST_F(PushServiceTest, AFullOutboxRollsOverKeepingOneOlderFile) {
+    std::filesystem::create_directories(outbox().parent_path());
+    const std::string filler(LocalPushService::kMaxOutboxBytes - 10, 'x');
+    std::ofstream(outbox(), std::ios::binary) << filler << '\n';
+    Storage storage(m_folder);
+    auto push = make(storage);
+    push->start(kAppId, "123456789012");
+    push->postNotification(reminder().dump());
+    push->postNotification(reminder().dump());
+    EXPECT_EQ(readFile(std::filesystem::path(outbox()) += ".1"), filler + '\n');
+    const auto lines = readLines(outbox());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(json::parse(lines[1])["request"], reminder());
 }
 
 TEST(PushRequestTest, ARequestWrittenAsJsonReadsBackTheSame) {
