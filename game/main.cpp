@@ -124,10 +124,12 @@ int main(int argc, char** argv) {
     case platform::FolderLock::Outcome::Locked:
         break;
     case platform::FolderLock::Outcome::InUse:
+    case platform::FolderLock::Outcome::Refused:
         std::cerr << "fletchwyn: " << lockMessage << "\n";
         return 1;
     case platform::FolderLock::Outcome::Unlocked:
-        std::cerr << "fletchwyn: " << lockMessage << "; running without the lock\n";
+        std::cerr << "fletchwyn: " << lockMessage
+                  << "; the data folder is read-only: running without the lock, saving nothing\n";
         break;
     }
     const fs::path fontsFolder = fs::path(appDir) / "fonts";

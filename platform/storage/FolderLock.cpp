@@ -22,6 +22,11 @@ std::string holderOf(int fd) {
     return id.find_first_not_of("0123456789") == std::string::npos ? id : std::string();
 }
 
+// Whether files could be made in the folder: not on a read-only mount, nor without the right.
+bool writable(const std::filesystem::path& folder) {
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
 } // namespace
 
 FolderLock::~FolderLock() {
@@ -37,8 +42,12 @@ FolderLock::Outcome FolderLock::acquire(const std::filesystem::path& folder, std
     const int fd =
         ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {
-        message = "cannot make the lock file " + path.string() + ": " + std::strerror(errno);
-        return Outcome::Unlocked;
+        const int code = errno;
+        message = "cannot make the lock file " + path.string() + ": " + std::strerror(code);
+        // Only a folder no one can write to may go unlocked: nothing is saved there anyway.
+        // A folder, a symlink or anything else in the lock's place is refused, or two copies
+        // could share the folder.
+        return writable(folder) ? Outcome::Refused : Outcome::Unlocked;
     }
     // flock, not fcntl locks: it belongs to this open file, so a second open in the same
     // process is refused too, and the lock ends with the process however it ends.
@@ -53,7 +62,7 @@ FolderLock::Outcome FolderLock::acquire(const std::filesystem::path& folder, std
         }
         message = "cannot lock " + path.string() + ": " + std::strerror(code);
         ::close(fd);
-        return Outcome::Unlocked;
+        return Outcome::Refused;
     }
     const std::string id = std::to_string(::getpid()) + "\n";
     // The id only improves the message a second copy gives; the lock holds without it.

@@ -12,7 +12,9 @@ public:
     enum class Outcome {
         Locked,   ///< this object holds the folder
         InUse,    ///< another holder has it
-        Unlocked, ///< the lock file could not be made (a read-only folder): nothing is held
+        Refused,  ///< the folder is writable but cannot be locked (something other than a
+                  ///< plain file in the lock's place, a file system without locks)
+        Unlocked, ///< the lock file could not be made in a read-only folder: nothing is held
     };
 
     /// The lock file in the folder.
@@ -23,9 +25,9 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    /// Creates `folder` when missing and tries to lock it without waiting. On `InUse` and
-    /// `Unlocked`, `message` says why (naming the folder, and the holder's process id when
-    /// it wrote one).
+    /// Creates `folder` when missing and tries to lock it without waiting. On `InUse`,
+    /// `Refused` and `Unlocked`, `message` says why (naming the folder, and the holder's process id
+    /// when it wrote one).
     Outcome acquire(const std::filesystem::path& folder, std::string& message);
 
 private:

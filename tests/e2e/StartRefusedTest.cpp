@@ -51,6 +51,30 @@ TEST(StartRefused, ASecondCopyOnOneDataFolderExitsWithOneSayingItIsInUse) {
     fs::remove_all(data);
 }
 
+TEST(StartRefused, ALockThatIsAFolderOrASymlinkExitsWithOneNamingIt) {
+    for (const bool symlink : {false, true}) {
+        SCOPED_TRACE(symlink ? "symlink" : "folder");
+        const fs::path data = scratch() / (symlink ? "lock-symlink-data" : "lock-folder-data");
+        fs::remove_all(data);
+        fs::create_directories(data);
+        const fs::path lock = data / platform::FolderLock::kFileName;
+        if (symlink) {
+            fs::create_symlink(scratch() / "no-such-lock", lock);
+        } else {
+            fs::create_directory(lock);
+        }
+        // Every copy is refused, so a second one can never join the first.
+        for (int copy = 0; copy < 2; ++copy) {
+            const RunResult run = runWithData(data, "--frames 3");
+            EXPECT_EQ(run.exitCode, 1) << run.err;
+            EXPECT_NE(run.err.find(lock.string()), std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find("running without the lock"), std::string::npos) << run.err;
+        }
+        EXPECT_FALSE(fs::exists(data / "Fletchwyn_1.02.json")) << "nothing was saved";
+        fs::remove_all(data);
+    }
+}
+
 TEST(StartRefused, AMissingFontsFolderExitsWithOneNamingIt) {
     const fs::path app = scratch() / "app-without-fonts";
     e2e::copyAppFolder(app);
