@@ -232,9 +232,18 @@ void GameSave::LoadGame(Game& game) {
         break;
     case LocalSave::Found::Stored: {
         std::vector<std::string> fellBack;
-        const SaveData d = save->Read(&fellBack);
+        std::vector<std::string> skippedSeats;
+        const SaveData d = save->Read(&fellBack, &skippedSeats);
         if (!fellBack.empty()) {
             Scaffold_Mobile::LogS("save: first-run values used for " + Joined(fellBack));
+        }
+        for (const std::string& seat : skippedSeats) {
+            Scaffold_Mobile::LogS("Seat list: " + seat +
+                                  " skipped: not whole numbers within the field");
+        }
+        if (save->SeatsUnreadable()) {
+            Scaffold_Mobile::LogS("Seat list: not a list of numbers; it is kept as it is and "
+                                  "the stadium's seats are not saved");
         }
         // Version 0 after a first run means the save was rebuilt and never uploaded.
         game.m_holdUploads = d.m_saveVersion == 0;

@@ -6,12 +6,11 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 namespace {
 
-constexpr int MIN_CITY_LEVEL = 1;
-constexpr int MAX_CITY_LEVEL = 5;
 constexpr int LAST_CHAR_ID = 30;
 constexpr int LAST_PET_ID = 10;
 constexpr int LAST_DELAY_LVL = 3;
@@ -20,6 +19,26 @@ constexpr std::uint32_t MAX_RGB = 0xFFFFFF;
 constexpr double MAX_SEAT_COORD = 100000.0;
 constexpr int kIntMin = std::numeric_limits<std::int32_t>::min();
 constexpr int kIntMax = std::numeric_limits<std::int32_t>::max();
+
+template <typename T> std::vector<double> ToReals(const std::vector<T>& values) {
+    return std::vector<double>(values.begin(), values.end());
+}
+
+/// The stored seat list as reals, whether it was written as reals or as whole numbers; none
+/// when the key holds another kind or nothing.
+std::optional<std::vector<double>> StoredSeats(const platform::KeyValueObject& object,
+                                               const char* key) {
+    if (auto reals = object.getRealList(key)) {
+        return reals;
+    }
+    if (const auto ints = object.getIntList(key)) {
+        return ToReals(*ints);
+    }
+    if (const auto uints = object.getUIntList(key)) {
+        return ToReals(*uints);
+    }
+    return std::nullopt;
+}
 
 /// Reads one key after another into a `SaveData`, keeping the first-run value of every
 /// key it cannot use and noting that key.
@@ -64,11 +83,13 @@ public:
         std::copy_if(stored->begin(), stored->end(), std::back_inserter(field),
                      [last](std::int32_t id) { return id >= 0 && id <= last; });
     }
-    /// Whole numbers only: a triple holding a value that is not one is dropped. Kinds are
-    /// passed on as stored, and so is a cut-off last triple: the seat grid skips what makes no
-    /// seat and logs it.
-    void Seats(const char* key, std::vector<std::int32_t>& field) {
-        const auto stored = m_object.getRealList(key);
+    /// Whole numbers only: a triple holding a value that is not one is dropped, and noted in
+    /// `skipped`. The list may be stored as reals or as whole numbers. Kinds are passed on as
+    /// stored, and so is a cut-off last triple: the seat grid skips what makes no seat and
+    /// logs it.
+    void Seats(const char* key, std::vector<std::int32_t>& field,
+               std::vector<std::string>* skipped) {
+        const auto stored = StoredSeats(m_object, key);
         if (!stored) {
             Fell(key);
             return;
@@ -76,12 +97,16 @@ public:
         field.clear();
         for (std::size_t i = 0; i < stored->size(); i += 3) {
             const std::size_t end = std::min(i + 3, stored->size());
-            if (!std::all_of(stored->begin() + static_cast<std::ptrdiff_t>(i),
-                             stored->begin() + static_cast<std::ptrdiff_t>(end), WholeNumber)) {
+            const auto first = stored->begin() + static_cast<std::ptrdiff_t>(i);
+            const auto last = stored->begin() + static_cast<std::ptrdiff_t>(end);
+            if (!std::all_of(first, last, WholeNumber)) {
+                if (skipped) {
+                    skipped->push_back(Describe(i / 3, first, last));
+                }
                 continue;
             }
-            for (std::size_t j = i; j < end; ++j) {
-                field.push_back(static_cast<std::int32_t>((*stored)[j]));
+            for (auto it = first; it != last; ++it) {
+                field.push_back(static_cast<std::int32_t>(*it));
             }
         }
     }
@@ -89,6 +114,15 @@ public:
 private:
     static bool WholeNumber(double v) {
         return std::isfinite(v) && std::abs(v) <= MAX_SEAT_COORD && std::trunc(v) == v;
+    }
+    template <typename It> static std::string Describe(std::size_t index, It first, It last) {
+        std::ostringstream text;
+        text << "entry " << index << " (";
+        for (It it = first; it != last; ++it) {
+            text << (it == first ? "" : ", ") << *it;
+        }
+        text << ")";
+        return text.str();
     }
 
     template <typename T, typename Valid>
@@ -109,10 +143,6 @@ private:
     std::vector<std::string>* m_fellBack;
 };
 
-std::vector<double> ToReals(const std::vector<std::int32_t>& values) {
-    return std::vector<double>(values.begin(), values.end());
-}
-
 } // namespace
 
 LocalSave::LocalSave(std::shared_ptr<platform::KeyValueObject> object)
@@ -129,16 +159,18 @@ bool LocalSave::HasVisits() const {
     return m_object->has("visits");
 }
 
-SaveData LocalSave::Read(std::vector<std::string>* fellBack) const {
+SaveData LocalSave::Read(std::vector<std::string>* fellBack,
+                         std::vector<std::string>* skippedSeats) const {
     SaveData d;
     Reader r(*m_object, fellBack);
     r.Int("m_totalCoins", d.m_totalCoins, 0);
     r.Int("m_totalCrystals", d.m_totalCrystals, 0);
-    r.Int("m_cityLvl", d.m_cityLvl, MIN_CITY_LEVEL, MAX_CITY_LEVEL);
+    // Any whole number: the stadium and the seat grid hold it to their levels themselves.
+    r.Int("m_cityLvl", d.m_cityLvl);
     r.Ids("openedChars", d.openedChars, LAST_CHAR_ID);
     r.Ids("openedPets", d.openedPets, LAST_PET_ID);
     r.Flags("m_achievementsOpened", d.m_achievementsOpened, SaveData::ACHIEVEMENT_COUNT);
-    r.Seats("seatsVec", d.seatsVec);
+    r.Seats("seatsVec", d.seatsVec, skippedSeats);
     r.Int("m_topScore", d.m_topScore, 0);
     r.Int("banerHolderId", d.banerHolderId, 0, SaveData::BANNER_PART_COUNT - 1);
     r.Int("banerBgDecoId", d.banerBgDecoId, 0, SaveData::BANNER_PART_COUNT - 1);
@@ -174,10 +206,14 @@ SaveData LocalSave::Read(std::vector<std::string>* fellBack) const {
     return d;
 }
 
-std::vector<std::int32_t> LocalSave::ReadSeats() const {
+std::vector<std::int32_t> LocalSave::ReadSeats(std::vector<std::string>* skipped) const {
     SaveData d;
-    Reader(*m_object, nullptr).Seats("seatsVec", d.seatsVec);
+    Reader(*m_object, nullptr).Seats("seatsVec", d.seatsVec, skipped);
     return d.seatsVec;
+}
+
+bool LocalSave::SeatsUnreadable() const {
+    return m_object->has("seatsVec") && !StoredSeats(*m_object, "seatsVec");
 }
 
 void LocalSave::Write(const SaveData& d) {
@@ -188,7 +224,9 @@ void LocalSave::Write(const SaveData& d) {
     o.setIntList("openedChars", d.openedChars);
     o.setIntList("openedPets", d.openedPets);
     o.setBoolList("m_achievementsOpened", d.m_achievementsOpened);
-    o.setRealList("seatsVec", ToReals(d.seatsVec));
+    if (!SeatsUnreadable()) {
+        o.setRealList("seatsVec", ToReals(d.seatsVec));
+    }
     o.setInt("m_topScore", d.m_topScore);
     o.setInt("banerHolderId", d.banerHolderId);
     o.setInt("banerBgDecoId", d.banerBgDecoId);

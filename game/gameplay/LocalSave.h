@@ -77,11 +77,16 @@ public:
     /// True when `visits` is stored: the save of an earlier run (or this run's first save).
     bool HasVisits() const;
     /// Every value, each checked on its own; `fellBack` (when given) receives the keys that
-    /// fell back to their first-run value.
-    SaveData Read(std::vector<std::string>* fellBack = nullptr) const;
-    /// The stored seats (kind, left x, top y per seat), bad triples dropped.
-    std::vector<std::int32_t> ReadSeats() const;
-    /// Writes keys 1 to 38; `visits` is left as it is.
+    /// fell back to their first-run value, `skippedSeats` each seat triple dropped.
+    SaveData Read(std::vector<std::string>* fellBack = nullptr,
+                  std::vector<std::string>* skippedSeats = nullptr) const;
+    /// The stored seats (kind, left x, top y per seat), bad triples dropped (and noted in
+    /// `skipped` when given).
+    std::vector<std::int32_t> ReadSeats(std::vector<std::string>* skipped = nullptr) const;
+    /// True when a seat list is stored but as no kind of number list: it is kept as it is.
+    bool SeatsUnreadable() const;
+    /// Writes keys 1 to 38; `visits` is left as it is, and so is a seat list that cannot be
+    /// read, which is never written over.
     void Write(const SaveData& data);
     /// Writes the start count.
     void WriteVisits(std::int32_t visits);

@@ -6,7 +6,10 @@
 #include "e2e/Screenshot.h"
 #include "e2e/StoredSave.h"
 
+#include "gameplay/LocalSave.h"
 #include "gameplay/SaveData.h"
+
+#include "platform/storage/Storage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,16 +46,32 @@ struct StadiumRun {
     fs::path shot;
 };
 
-// The round's start, once the preloader has gone: frame 139.
-StadiumRun runStadium(const std::string& name, int level, const std::vector<std::int32_t>& seats) {
+// The round's start, once the preloader has gone: frame 139. With `missOnce` the player then
+// holds the bow until it shoots straight up, and the miss ends the round, which saves.
+StadiumRun runStadium(const std::string& name, int level, const std::vector<std::int32_t>& seats,
+                      bool missOnce = false, const std::vector<double>& firstReals = {}) {
     const fs::path dir = scratch() / name;
     writeSave(dir / "data", level, seats);
+    if (!firstReals.empty()) {
+        // Values no whole-number list could hold, stored ahead of the seats.
+        platform::Storage storage(dir / "data");
+        const auto save = storage.open(LocalSave::SAVE_NAME);
+        std::vector<double> stored = firstReals;
+        const auto rest = save->getRealList("seatsVec").value_or(std::vector<double>{});
+        stored.insert(stored.end(), rest.begin(), rest.end());
+        save->setRealList("seatsVec", stored);
+        EXPECT_TRUE(save->flush());
+    }
     StadiumRun run;
     run.shot = dir / "shot.png";
     const fs::path dump = dir / "dump.json";
-    run.result = e2e::runProgram("--headless --fixed-dt --seed 5 --frames 140 --log --data-dir '" +
+    const fs::path script = dir / "miss.txt";
+    std::ofstream(script) << "150 down 700 200\n220 up 700 200\n";
+    run.result = e2e::runProgram("--headless --fixed-dt --seed 5 --frames " +
+                                     std::string(missOnce ? "450" : "140") + " --log --data-dir '" +
                                      (dir / "data").string() + "' --screenshot 139:'" +
-                                     run.shot.string() + "' --dump 139:'" + dump.string() + "'",
+                                     run.shot.string() + "' --dump 139:'" + dump.string() + "'" +
+                                     (missOnce ? " --input '" + script.string() + "'" : ""),
                                  "/dev/null", dir / "stderr.txt");
     run.dump = nlohmann::json::parse(e2e::readText(dump), nullptr, false);
     return run;
@@ -78,9 +98,12 @@ TEST(StadiumScreenshot, DamagedSeatListLoadsItsValidSeatsAndLogsEachSkippedEntry
         seats.insert(seats.end(), {1, 200 + 50 * (i % 15), 100 + 50 * (i / 15 % 6)});
     }
     seats.insert(seats.end(), {2, 250});
-    const StadiumRun run = runStadium("damaged", 5, seats);
+    // Level 9 is no level: the stadium plays at the nearer end, 5, whose grid holds them all.
+    const StadiumRun run = runStadium("damaged", 9, seats, true, {2, 1.5, 0, 3, 450, 1e9});
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     ASSERT_TRUE(run.dump.is_object());
+    EXPECT_EQ(run.dump["stadium"]["level"], 5);
+    EXPECT_EQ(run.dump["stadium"]["grid"]["level"], 5);
 
     std::vector<int> expected = {1, 400, 350, 2, 300, 250, 3, 450, 300, 1, 600, 5000};
     for (int i = 0; i < 86; ++i) {
@@ -89,14 +112,24 @@ TEST(StadiumScreenshot, DamagedSeatListLoadsItsValidSeatsAndLogsEachSkippedEntry
     EXPECT_EQ(run.dump["stadium"]["seats"].get<std::vector<int>>(), expected);
     EXPECT_EQ(run.dump["visitors"].size(), 90u);
 
+    // The missed round's save holds exactly the seats that loaded, and the level played.
+    platform::Storage storage(scratch() / "damaged" / "data");
+    const auto save = storage.open(LocalSave::SAVE_NAME);
+    EXPECT_EQ(save->getInt("m_localGamesPlayed"), 1) << "the round ended and saved";
+    EXPECT_EQ(save->getInt("m_cityLvl"), 5);
+    const auto stored = save->getRealList("seatsVec");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(std::vector<int>(stored->begin(), stored->end()), expected);
+
     int logged = 0;
     std::istringstream lines(run.result.err);
     for (std::string line; std::getline(lines, line);) {
         logged += line.find("Seat list:") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(logged, 4) << run.result.err;
+    EXPECT_EQ(logged, 6) << run.result.err;
     for (const char* part :
-         {"no seat kind 0", "no seat kind 7", "no seat kind -1", "past seat 90"}) {
+         {"entry 0 (2, 1.5, 0) skipped", "entry 1 (3, 450, 1e+09) skipped", "no seat kind 0",
+          "no seat kind 7", "no seat kind -1", "past seat 90"}) {
         EXPECT_NE(run.result.err.find(part), std::string::npos) << part;
     }
 }

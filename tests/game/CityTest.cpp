@@ -4,10 +4,17 @@
 
 #include "Scaffold_Mobile.h"
 #include "gameplay/City.h"
+#include "gameplay/GameSave.h"
+#include "gameplay/LocalSave.h"
 #include "gameplay/PlayerBaner.h"
+#include "gameplay/SeatGrid.h"
 #include "gui/MultiplayerGUI.h"
 
+#include "platform/storage/Storage.h"
+
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -73,15 +80,30 @@ TEST_F(CityTest, UpgradesCostTheirPriceUpToLevelFiveAndStoredLevelsAreClamped) {
     EXPECT_EQ(city.GetLevel(), 5);
     EXPECT_EQ(city.GetImg()->picture()->name, "City50000");
 
+    // A stored level goes through the save's reader to the stadium and its seat grid.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("fletchwyn-city-" + std::to_string(::getpid()));
     struct Case {
         int stored;
         int level;
     };
     for (const Case c : {Case{9, 5}, Case{0, 1}, Case{-4, 1}, Case{3, 3}}) {
-        city.SetLvl(c.stored);
+        std::filesystem::remove_all(folder);
+        platform::Storage storage(folder);
+        LocalSave save(storage.open(LocalSave::SAVE_NAME));
+        SaveData d;
+        d.m_cityLvl = c.stored;
+        save.Write(d);
+        save.WriteVisits(1);
+        ASSERT_TRUE(save.Store());
+        GameSave::SetStorage(&storage);
+        GameSave::LoadGame(game());
+        GameSave::SetStorage(nullptr);
         EXPECT_EQ(city.GetLevel(), c.level) << "stored " << c.stored;
+        EXPECT_EQ(game().GetSeatGrid()->GetLevel(), c.level) << "stored " << c.stored;
         EXPECT_EQ(city.GetBg()->picture()->name, "bg_" + std::to_string(c.level) + "0000");
     }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(CityTest, ArenaBannersShowBothPlayersAndGoWithEveryRedraw) {

@@ -439,9 +439,25 @@ TEST_F(SaveGameTest, DamagedSeatListLoadsItsValidSeatsAndTheNextSaveHoldsExactly
     ASSERT_TRUE(Save().flush());
 
     Game& again = Start();
-    EXPECT_EQ(again.GetCity()->GetLevel(), 1) << "a level outside 1 to 5 falls back";
+    EXPECT_EQ(again.GetCity()->GetLevel(), 5) << "a level above 5 is held to the nearer end";
+    EXPECT_EQ(again.GetSeatGrid()->GetLevel(), 5);
     again.SaveGame(false);
     EXPECT_EQ(Save().getRealList("seatsVec"), valid);
+}
+
+TEST_F(SaveGameTest, AWholeNumberSeatListLoadsAndOneOfNoNumbersIsNeverWrittenOver) {
+    Start().SaveGame(false);
+    Save().setIntList("seatsVec", {2, 300, 250, 1, 400, 350});
+    ASSERT_TRUE(Save().flush());
+    EXPECT_EQ(Start().GetSeatGrid()->GetSaveData(), (StadiumSeatList{2, 300, 250, 1, 400, 350}));
+
+    Save().setString("seatsVec", "2 300 250");
+    ASSERT_TRUE(Save().flush());
+    Game& again = Start();
+    again.IncTotalCoins(70);
+    again.SaveGame(true); // as leaving the building screen does
+    EXPECT_EQ(Save().getString("seatsVec"), "2 300 250");
+    EXPECT_EQ(Save().getInt("m_totalCoins"), 70) << "the rest of the save goes on";
 }
 
 /// The game's merge hooks, noting what the save file holds after each of its writes.

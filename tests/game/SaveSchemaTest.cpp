@@ -119,7 +119,7 @@ TEST_F(SaveSchemaTest, WrongKindsAndRangesFallBackKeyByKey) {
     save.WriteVisits(3);
     m_object->setString("m_totalCoins", "lots");      // wrong kind
     m_object->setInt("m_totalCrystals", -5);          // below 0
-    m_object->setInt("m_cityLvl", 9);                 // no such level
+    m_object->setInt("m_cityLvl", 9);                 // passed on: the stadium clamps it
     m_object->setUInt("m_topScore", 10);              // unsigned where signed is kept
     m_object->setUInt("banerBgColor", 0x1000000);     // more than 24 bits
     m_object->setInt("banerOuterId", 255);            // outside the table
@@ -140,12 +140,13 @@ TEST_F(SaveSchemaTest, WrongKindsAndRangesFallBackKeyByKey) {
     m_object->setString("m_holdersOpened", "0");
 
     std::vector<std::string> fellBack;
-    const SaveData d = save.Read(&fellBack);
+    std::vector<std::string> skippedSeats;
+    const SaveData d = save.Read(&fellBack, &skippedSeats);
     const SaveData first;
     const SaveData played = Played();
     EXPECT_EQ(d.m_totalCoins, first.m_totalCoins);
     EXPECT_EQ(d.m_totalCrystals, first.m_totalCrystals);
-    EXPECT_EQ(d.m_cityLvl, first.m_cityLvl);
+    EXPECT_EQ(d.m_cityLvl, 9);
     EXPECT_EQ(d.m_topScore, first.m_topScore);
     EXPECT_EQ(d.banerBgColor, first.banerBgColor);
     EXPECT_EQ(d.banerOuterId, first.banerOuterId);
@@ -165,6 +166,8 @@ TEST_F(SaveSchemaTest, WrongKindsAndRangesFallBackKeyByKey) {
     EXPECT_TRUE(d.openedPets.empty());
     // Kinds and a cut-off tail pass on for the seat grid to skip and log.
     EXPECT_EQ(d.seatsVec, (std::vector<std::int32_t>{1, 400, 350, 6, 0, 0, 3, 300, 250, 4, 10}));
+    EXPECT_EQ(skippedSeats,
+              (std::vector<std::string>{"entry 2 (2.5, 1, 1)", "entry 3 (2, inf, 0)"}));
 
     // The untouched keys keep their stored values.
     EXPECT_EQ(d.banerIconColor, played.banerIconColor);
@@ -173,22 +176,39 @@ TEST_F(SaveSchemaTest, WrongKindsAndRangesFallBackKeyByKey) {
     EXPECT_EQ(d.visits, 3);
 
     std::sort(fellBack.begin(), fellBack.end());
-    std::vector<std::string> expected = {"m_totalCoins",
-                                         "m_totalCrystals",
-                                         "m_cityLvl",
-                                         "m_topScore",
-                                         "banerBgColor",
-                                         "banerOuterId",
-                                         "selectedCharacter",
-                                         "petSkinId",
-                                         "presentDelayLvl",
-                                         "presentLastTime",
-                                         "m_returnToAppLastSend",
-                                         "mutedSFX",
-                                         "m_saveVersion",
-                                         "m_holdersOpened"};
+    std::vector<std::string> expected = {
+        "m_totalCoins",    "m_totalCrystals",       "m_topScore", "banerBgColor",
+        "banerOuterId",    "selectedCharacter",     "petSkinId",  "presentDelayLvl",
+        "presentLastTime", "m_returnToAppLastSend", "mutedSFX",   "m_saveVersion",
+        "m_holdersOpened"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(fellBack, expected);
+}
+
+TEST_F(SaveSchemaTest, ASeatListOfWholeNumbersIsReadAndOneOfNoNumbersIsNeverWrittenOver) {
+    {
+        LocalSave save = Open();
+        save.Write(Played());
+        save.WriteVisits(3);
+        m_object->setIntList("seatsVec", {2, 300, 250, 5, 250, 150});
+        std::vector<std::string> fellBack;
+        EXPECT_EQ(save.Read(&fellBack).seatsVec,
+                  (std::vector<std::int32_t>{2, 300, 250, 5, 250, 150}));
+        EXPECT_EQ(save.ReadSeats(), (std::vector<std::int32_t>{2, 300, 250, 5, 250, 150}));
+        EXPECT_TRUE(fellBack.empty());
+        EXPECT_FALSE(save.SeatsUnreadable());
+        m_object->setString("seatsVec", "1,400,350");
+        ASSERT_TRUE(save.Store());
+    }
+    LocalSave save = Open();
+    EXPECT_TRUE(save.SeatsUnreadable());
+    std::vector<std::string> fellBack;
+    const SaveData d = save.Read(&fellBack);
+    EXPECT_EQ(fellBack, std::vector<std::string>{"seatsVec"});
+    save.Write(d);
+    ASSERT_TRUE(save.Store());
+    EXPECT_EQ(Open().Read().m_totalCoins, Played().m_totalCoins) << "the rest is saved";
+    EXPECT_EQ(m_object->getString("seatsVec"), "1,400,350") << "the stored list is kept";
 }
 
 TEST_F(SaveSchemaTest, DamagedFileIsKeptAsideAndReportedNotTakenForNoSave) {
