@@ -19,16 +19,6 @@ StadiumSeatList ToSeatList(const std::vector<SeatEntry>& seats) {
     return list;
 }
 
-// A negative balance from the server is outside data that no wallet can hold.
-int NonNegative(const char* what, int value) {
-    if (value < 0) {
-        Scaffold_Mobile::LogS(std::string("online save: ") + what + " " + std::to_string(value) +
-                              " taken as 0");
-        return 0;
-    }
-    return value;
-}
-
 } // namespace
 
 bool OnlineSave::IsStadiumUsable(const LoginReply& reply) {
@@ -67,8 +57,16 @@ void OnlineSave::Merge(const LoginReply& reply, OnlineSaveHooks& hooks) {
 
     if (reply.saveVersion > hooks.GetSaveVersion()) {
         hooks.SetSaveVersion(reply.saveVersion);
-        hooks.LoadCoins(NonNegative("coins", reply.coins));
-        hooks.LoadCrystals(NonNegative("crystals", reply.crystals));
+        // A negative balance is no wallet's: the reply's wallet is damaged, and the local one
+        // is kept whole rather than replaced by zeros.
+        if (reply.coins >= 0 && reply.crystals >= 0) {
+            hooks.LoadCoins(reply.coins);
+            hooks.LoadCrystals(reply.crystals);
+        } else {
+            Scaffold_Mobile::LogS("online save: wallet of " + std::to_string(reply.coins) +
+                                  " coins and " + std::to_string(reply.crystals) +
+                                  " crystals refused; the local wallet is kept");
+        }
         hooks.SetTutorialShown();
         hooks.SaveGame();
         took += ", save " + std::to_string(reply.saveVersion);

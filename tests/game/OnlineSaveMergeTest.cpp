@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -124,21 +125,29 @@ INSTANTIATE_TEST_SUITE_P(
                   Join({kWallet, kTail})}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(OnlineSaveMerge, TakesTheSeatsInListOrderAndNegativeBalancesAsZero) {
-    RecordingHooks hooks;
-    LoginReply reply;
-    reply.saveVersion = 2;
-    reply.stadiumVersion = 1;
-    reply.stadiumLevel = 2;
-    reply.coins = -5;
-    reply.crystals = 56;
-    reply.seats = {{1, 400, 350}, {2, 250, 300}};
-    OnlineSave::Merge(reply, hooks);
-    EXPECT_EQ(hooks.seats, (StadiumSeatList{1, 400, 350, 2, 250, 300}));
-    EXPECT_EQ(hooks.coins, 0);
-    EXPECT_EQ(hooks.crystals, 56);
-    EXPECT_EQ(hooks.cityVersion, 1u);
-    EXPECT_EQ(hooks.saveVersion, 2u);
+TEST(OnlineSaveMerge, TakesTheSeatsInListOrderAndRefusesAWalletWithANegativeBalance) {
+    struct Case {
+        int coins;
+        int crystals;
+    };
+    for (const Case c : {Case{-5, 56}, Case{-5, INT32_MIN}, Case{700, -1}}) {
+        SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.crystals));
+        RecordingHooks hooks;
+        LoginReply reply;
+        reply.saveVersion = 2;
+        reply.stadiumVersion = 1;
+        reply.stadiumLevel = 2;
+        reply.coins = c.coins;
+        reply.crystals = c.crystals;
+        reply.seats = {{1, 400, 350}, {2, 250, 300}};
+        OnlineSave::Merge(reply, hooks);
+        EXPECT_EQ(hooks.seats, (StadiumSeatList{1, 400, 350, 2, 250, 300}));
+        EXPECT_EQ(hooks.coins, -1) << "the local coins are kept";
+        EXPECT_EQ(hooks.crystals, -1) << "the local crystals are kept";
+        EXPECT_EQ(hooks.cityVersion, 1u);
+        EXPECT_EQ(hooks.saveVersion, 2u) << "the rest of the merge stands";
+        EXPECT_EQ(hooks.calls, Join({kStadium, {"saveVersion", "mark", "write"}, kTail}));
+    }
 }
 
 TEST(OnlineSaveMerge, ASeatCountOfSevenIsReadAsThreeEntriesAndMarkedCutOff) {
