@@ -6,6 +6,7 @@
 #include "AppEnvironment.h"
 #include "Scaffold_Mobile.h"
 #include "gameplay/Consts.h"
+#include "gameplay/GameSave.h"
 #include "gameplay/ReminderRequest.h"
 
 #include "platform/services/Analytics.h"
@@ -51,6 +52,11 @@ void Game::addReturnToAppNotification() {
     // the clock (the clock set back) must not hold reminders back for as long.
     const double sinceLast = GetDelay() - GetTimeToNotification();
     if (!(std::abs(sinceLast) > GetDelay())) {
+        return;
+    }
+    // Its stamp could never be kept: every start would post another one.
+    if (!GameSave::IsStorable()) {
+        Scaffold_Mobile::LogS("return reminder skipped: the save cannot be stored");
         return;
     }
     const double now = Scaffold_Mobile::GetWallTime();

@@ -61,6 +61,11 @@ std::optional<LocalSave> GameSave::Open() {
     return LocalSave(std::move(object));
 }
 
+bool GameSave::IsStorable() {
+    const std::optional<LocalSave> save = Open();
+    return save && save->IsStorable();
+}
+
 SaveData GameSave::Gather(const Game& game) {
     SaveData d;
     d.m_totalCoins = game.m_wallet.GetTotalCoins();

@@ -36,6 +36,10 @@ public:
     /// Rebuilds the stadium's seats from the stored list when a save was written.
     static void CreateSeatsFromSave(Game& game);
 
+    /// False when there is no storage or the save cannot be stored this session (an unreadable
+    /// save left in place): what would be kept for later runs is lost.
+    static bool IsStorable();
+
     /// The live values as the save writes them.
     static SaveData Gather(const Game& game);
 

@@ -264,6 +264,10 @@ void LocalSave::WriteVisits(std::int32_t visits) {
     m_object->setInt("visits", visits);
 }
 
+bool LocalSave::IsStorable() const {
+    return m_object->isWritable();
+}
+
 bool LocalSave::Store() {
     return m_object->flush();
 }

@@ -90,6 +90,8 @@ public:
     void Write(const SaveData& data);
     /// Writes the start count.
     void WriteVisits(std::int32_t visits);
+    /// False while an unreadable save is left in place: nothing can be stored this session.
+    bool IsStorable() const;
     /// Stores the whole object atomically; false when the file could not be written.
     bool Store();
 

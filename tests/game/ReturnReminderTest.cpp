@@ -15,6 +15,7 @@
 #include "support/TimeZoneGuard.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <variant>
@@ -115,6 +116,15 @@ TEST_F(ReturnReminderTest, AFailingPostKeepsTheNewStampAndIsNotTriedAgainThatDay
     EXPECT_TRUE(m_app->GetDebugLog().Contains("push notification post failed"));
     EXPECT_EQ(StoredStamp(), kT0);
     EXPECT_TRUE(StartAt(kT0 + kHour).empty());
+}
+
+TEST_F(ReturnReminderTest, NoneIsPostedWhileTheSaveIsUnreadableAndItsStampCannotBeKept) {
+    // A folder where the save file should be: it is left in place and nothing is stored.
+    std::filesystem::create_directory(m_folder / "data" / "Fletchwyn_1.02.json");
+    EXPECT_TRUE(StartAt(kT0).empty());
+    EXPECT_TRUE(m_app->GetDebugLog().Contains("return reminder skipped")) << "and logged";
+    EXPECT_TRUE(StartAt(kT0 + kHour).empty()) << "nor at the next start";
+    EXPECT_EQ(ReminderEvents(), 0);
 }
 
 TEST_F(ReturnReminderTest, WithoutAPushTokenTheOneRecipientIsAnEmptyText) {
