@@ -23,6 +23,7 @@
 
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +76,22 @@ bool TakesTouches(const platform::DisplayObject& object) {
     return true;
 }
 
+// Whether a touch at `middle` (stage units) lands on `button` itself: not on a prompt's veil,
+// a stand-in screen or anything else drawn over it that takes the touch instead.
+bool TouchLandsOn(const platform::DisplayObject& button, platform::Point middle) {
+    platform::Stage* stage = button.stage();
+    if (stage == nullptr) {
+        return false;
+    }
+    const platform::DisplayObjectPtr hit = stage->hitTest(middle);
+    for (const platform::DisplayObject* at = hit.get(); at != nullptr; at = at->parent()) {
+        if (at == &button) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether the middle of `box` (stage units) lies on the stage.
 bool OnStage(const platform::Rect& box) {
     const float x = box.x + box.w / 2;
@@ -104,9 +121,11 @@ nlohmann::json Buttons(const Game& game) {
             if (!OnStage(box)) {
                 continue;
             }
-            buttons[named.name] = {{"x", box.x + box.w / 2},
-                                   {"y", box.y + box.h / 2},
-                                   {"enabled", !covered && TakesTouches(*button)}};
+            const platform::Point middle{box.x + box.w / 2, box.y + box.h / 2};
+            buttons[named.name] = {
+                {"x", middle.x},
+                {"y", middle.y},
+                {"enabled", !covered && TakesTouches(*button) && TouchLandsOn(*button, middle)}};
         }
     }
     return buttons;

@@ -127,9 +127,12 @@ TEST(ServicesHeadless, VideoPaysWhenWatchedAndTheNextShowsAfterAClose) {
     EXPECT_EQ(atShowing["videoShowing"], true) << atShowing.dump();
     ASSERT_FALSE(atShowing["strips"].empty());
     EXPECT_EQ(atShowing["strips"][0]["kind"], "video");
+    // The video covers the scores screen: its buttons are there but take no touch.
+    EXPECT_EQ(atShowing["buttons"]["scores.play"]["enabled"], false) << atShowing["buttons"];
     const int crystals = atShowing["crystals"].get<int>();
     const nlohmann::json atClosed = e2e::readJson(closed);
     EXPECT_EQ(atClosed["videoShowing"], false);
+    EXPECT_EQ(atClosed["buttons"]["scores.play"]["enabled"], true) << atClosed["buttons"];
     EXPECT_EQ(atClosed["crystals"], crystals) << "closed early: nothing paid";
     const nlohmann::json atAgain = e2e::readJson(again);
     EXPECT_EQ(atAgain["videoShowing"], true) << "the next video was fetched after the close";

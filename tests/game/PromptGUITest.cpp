@@ -4,6 +4,7 @@
 
 #include "ScaffoldTestSupport.h"
 
+#include "GameStateDump.h"
 #include "gameplay/Game.h"
 #include "gui/LoginGUI.h"
 #include "gui/LoginToSaveCharGUI.h"
@@ -14,6 +15,7 @@
 #include "platform/render/BitmapIo.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -202,6 +204,28 @@ TEST_F(PromptGUITest, TheVeilTakesTouchesMeantForTheScreensBelow) {
     EXPECT_EQ(game.GetMenuIds(),
               (std::vector<int>{HUD, Game::MENU_MULTIPLAYER, Game::MENU_SERVER_IS_OFFLINE}));
     EXPECT_TRUE(Sounds().empty()) << "no button below heard the touch";
+    // The state dump says so: the buttons below are shown but take no touches.
+    const nlohmann::json buttons = nlohmann::json::parse(GameStateDump::ToJson(&game))["buttons"];
+    EXPECT_EQ(buttons["online.play"]["enabled"], false) << buttons;
+    EXPECT_EQ(buttons["offline.back"]["enabled"], true) << buttons;
+}
+
+TEST_F(PromptGUITest, TheStateDumpShowsTheScoresButtonsUnderAPromptAsTakingNoTouch) {
+    Game& game = Field();
+    game.End();
+    m_host->Frames(60);
+    const auto enabled = [&game](const char* name) {
+        const nlohmann::json buttons =
+            nlohmann::json::parse(GameStateDump::ToJson(&game))["buttons"];
+        EXPECT_TRUE(buttons.contains(name)) << buttons;
+        return buttons[name]["enabled"];
+    };
+    EXPECT_EQ(enabled("scores.play"), true);
+    game.CreateMenu(Game::MENU_LOGIN_TO_SAVE);
+    m_host->Frame();
+    EXPECT_EQ(enabled("scores.play"), false);
+    EXPECT_EQ(enabled("scores.building"), false);
+    EXPECT_EQ(enabled("loginToSave.notNow"), true);
 }
 
 TEST_F(PromptGUITest, TheOnlineMenusPlayLeadsBySignInAndConnection) {
