@@ -20,6 +20,7 @@
 #include "gameplay/Target.h"
 #include "gui/BaseGUI.h"
 #include "gui/ScoresGUI.h"
+#include "sounds/SoundManager.h"
 
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObject.h"
@@ -212,6 +213,7 @@ bool GameStateDump::AfterFrame(std::uint64_t frame, const Game* game, std::strin
 std::string GameStateDump::ToJson(const Game* game) {
     nlohmann::json state;
     state["wallClock"] = Scaffold_Mobile::GetWallTime();
+    state["sounds"] = SoundManager::GetPlayCounts();
     if (game == nullptr) {
         for (const char* key : {"mode",     "score",   "bestScore",       "roundCoins",   "coins",
                                 "crystals", "screens", "screensVisible",  "character",    "pet",

@@ -1,6 +1,7 @@
 #include "sounds/SoundManager.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -14,6 +15,7 @@ struct SoundState {
     bool m_MutedSFX = false;
     std::array<double, SoundManager::NUM_SLOTS> m_coinstDelays{};
     std::optional<platform::SoundChannel> m_stringSC;
+    std::map<std::string, int, std::less<>> m_playCounts;
 };
 
 std::unique_ptr<SoundState> s_state;
@@ -98,7 +100,17 @@ std::optional<platform::SoundChannel> SoundManager::PlaySFX(std::string_view sou
 }
 
 std::optional<platform::SoundChannel> SoundManager::Play(std::string_view sound, float volume) {
+    // Counted here, whatever the back end does with it: a silent one plays nothing.
+    auto counted = s_state->m_playCounts.find(sound);
+    if (counted == s_state->m_playCounts.end()) {
+        counted = s_state->m_playCounts.emplace(std::string(sound), 0).first;
+    }
+    ++counted->second;
     return s_state->effects->play(std::string(sound), volume);
+}
+
+std::map<std::string, int, std::less<>> SoundManager::GetPlayCounts() {
+    return s_state ? s_state->m_playCounts : std::map<std::string, int, std::less<>>{};
 }
 
 void SoundManager::PlayThrottled(int slot, std::string_view sound) {

@@ -3,6 +3,8 @@
 #include "platform/audio/SoundEffects.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +54,9 @@ public:
     static void PlayStringSound();
     /// Stops the held bow-string channel, if any.
     static void StopStringSound();
+
+    /// How often each effect was played since `Init`, by name: muted ones are not played.
+    static std::map<std::string, int, std::less<>> GetPlayCounts();
 
 private:
     // The mute gate; the channel started, or none.

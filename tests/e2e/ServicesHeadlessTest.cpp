@@ -129,6 +129,10 @@ TEST(ServicesHeadless, VideoPaysWhenWatchedAndTheNextShowsAfterAClose) {
     EXPECT_EQ(atShowing["strips"][0]["kind"], "video");
     // The video covers the scores screen: its buttons are there but take no touch.
     EXPECT_EQ(atShowing["buttons"]["scores.play"]["enabled"], false) << atShowing["buttons"];
+    // The headless run's sound is silent, yet what played is counted: the two shots' bow
+    // string and the taps on the buttons.
+    EXPECT_GE(atShowing["sounds"]["string1"].get<int>(), 2) << atShowing["sounds"];
+    EXPECT_GE(atShowing["sounds"]["buttonUp"].get<int>(), 2) << atShowing["sounds"];
     const int crystals = atShowing["crystals"].get<int>();
     const nlohmann::json atClosed = e2e::readJson(closed);
     EXPECT_EQ(atClosed["videoShowing"], false);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +51,23 @@ TEST_F(SoundManagerTest, EachOperationStartsItsEffect) {
         ASSERT_EQ(m_effects.playedNames(), std::vector<std::string>{name});
     }
     EXPECT_FLOAT_EQ(m_effects.played().front().volume, 0.5f);
+}
+
+TEST_F(SoundManagerTest, EveryEffectPlayedIsCountedByNameAndAMutedOneIsNot) {
+    SoundManager::PlayButtonDown();
+    SoundManager::PlayButtonDown();
+    SoundManager::PlayCoinsSFX();
+    SoundManager::PlayCoinsSFX(); // throttled: not played
+    SoundManager::PlaySound("no-such-effect");
+    SoundManager::SetMutedSFX(true);
+    SoundManager::PlayButtonUp();
+    SoundManager::SetMutedSFX(false);
+    const std::map<std::string, int, std::less<>> expected = {
+        {"buttonDown", 2}, {"coins1", 1}, {"no-such-effect", 1}};
+    EXPECT_EQ(SoundManager::GetPlayCounts(), expected);
+    SoundManager::Shutdown();
+    SoundManager::Init(m_effects);
+    EXPECT_TRUE(SoundManager::GetPlayCounts().empty()) << "counted from each start";
 }
 
 TEST_F(SoundManagerTest, CoinSoundsInOneFrameSoundOncePerKind) {
