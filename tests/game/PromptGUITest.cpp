@@ -5,11 +5,15 @@
 #include "ScaffoldTestSupport.h"
 
 #include "GameStateDump.h"
+#include "gameplay/City.h"
 #include "gameplay/Game.h"
+#include "gui/IngameGUI.h"
 #include "gui/LoginGUI.h"
 #include "gui/LoginToSaveCharGUI.h"
 #include "gui/MultiplayerGUI.h"
 #include "gui/PromptGUI.h"
+#include "network/Net.h"
+#include "network/NetSendBuffer.h"
 
 #include "platform/display/TouchEvent.h"
 #include "platform/render/BitmapIo.h"
@@ -244,6 +248,35 @@ TEST_F(PromptGUITest, TheOnlineMenusPlayLeadsBySignInAndConnection) {
     Press(menu->GetButton());
     m_host->Frame();
     EXPECT_EQ(game.GetMenuIds().back(), Game::MENU_SERVER_IS_OFFLINE) << "signed in, no server";
+}
+
+TEST_F(PromptGUITest, TheOnlineMenusBackLeavesOnlinePlayAndGivesTheRoundBack) {
+    Game& game = Field();
+    MultiplayerGUI::SetInOnlineGame();
+    MultiplayerGUI::StartFindingGame();
+    game.GetCity()->UpdateLvl(true);
+    auto* menu = dynamic_cast<MultiplayerGUI*>(game.CreateMenu(Game::MENU_MULTIPLAYER));
+    ASSERT_NE(menu, nullptr);
+    m_host->Frame();
+    EXPECT_FALSE(game.GetCanShoot());
+    Net::ClearSendBuffer();
+    const platform::DisplayObject* back = nullptr;
+    for (const BaseGUI::NamedButton& entry : menu->GetNamedButtons()) {
+        if (entry.name == "online.back") {
+            back = entry.button.lock().get();
+        }
+    }
+    ASSERT_NE(back, nullptr);
+    Press(*back);
+    EXPECT_EQ(Sounds(), (Names{"buttonDown", "buttonUp"}));
+    EXPECT_FALSE(MultiplayerGUI::IsInOnlineGame());
+    EXPECT_FALSE(game.GetCity()->IsArenaLook());
+    EXPECT_GT(Net::GetSendBuffer().getMessageLen(), 0) << "the search is called off";
+    m_host->Frames(2);
+    EXPECT_EQ(game.GetMenuIds(), std::vector<int>{HUD});
+    EXPECT_TRUE(game.GetCanShoot());
+    ASSERT_NE(game.GetIngameGUI(), nullptr);
+    EXPECT_TRUE(game.GetIngameGUI()->IsVisible());
 }
 
 // The bands of rows, inside [x0, x1) × [y0, y1), that hold white text pixels.
