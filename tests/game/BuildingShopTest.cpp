@@ -229,8 +229,10 @@ TEST_F(BuildingShopTest, ABuyPutsANewSeatOnAFreeCellDrawnUniformlyAndPaysNothing
     }
     EXPECT_EQ(spots.size(), 9u);
     EXPECT_EQ(spots.count({400.f, 350.f}), 0u) << "the standing seat's cell";
+    // About 30 each; a third of that is nearly four standard deviations below, so the bound
+    // holds for any fair draw yet fails a draw that favours some cells.
     for (const auto& [at, count] : spots) {
-        EXPECT_GT(count, buys / 9 / 2) << at.first << "," << at.second;
+        EXPECT_GE(count, buys / 9 / 3) << at.first << "," << at.second;
         EXPECT_GE(at.first, 350.f);
         EXPECT_LE(at.first, 550.f);
     }
