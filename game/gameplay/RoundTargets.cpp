@@ -9,6 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+platform::Point ToPoint(FieldPoint q) {
+    return {q.x, q.y};
+}
+
+} // namespace
+
 void RoundTargets::ResetForRound() {
     m_difficulty = TargetPlacement::Difficulty{};
     m_goldTargetChance = 0;
@@ -40,24 +48,24 @@ void RoundTargets::NewTarget() {
     IncDifficulty();
     platform::Random& random = platform::Random::shared();
     const double p = m_difficulty.pos;
-    const platform::Point normalGoal = TargetPlacement::NormalGoal(p, random);
-    m_currTarget = Make(normalGoal, Target::M_NORMAL)->GetHandle();
+    const FieldPoint normalGoal = TargetPlacement::NormalGoal(p, random);
+    m_currTarget = Make(ToPoint(normalGoal), Target::M_NORMAL)->GetHandle();
 
     bool goldMade = false;
     if (m_goldTargetChance > 0 && random.uniformReal() * 100 <= m_goldTargetChance) {
-        platform::Point goal = TargetPlacement::GoldGoal(random);
+        FieldPoint goal = TargetPlacement::GoldGoal(random);
         if (TargetPlacement::TooClose(goal, normalGoal)) {
-            goal = FixPos(goal);
+            goal = TargetPlacement::FixPos(goal);
         }
-        m_currGoldTarget = Make(goal, Target::M_GOLD)->GetHandle();
+        m_currGoldTarget = Make(ToPoint(goal), Target::M_GOLD)->GetHandle();
         goldMade = true;
     }
     if (!goldMade && m_invisTargetChance > 0 && random.uniformReal() * 100 <= m_invisTargetChance) {
-        platform::Point goal = TargetPlacement::InvisGoal(p, random);
+        FieldPoint goal = TargetPlacement::InvisGoal(p, random);
         if (TargetPlacement::TooClose(goal, normalGoal)) {
-            goal = FixPos(goal);
+            goal = TargetPlacement::FixPos(goal);
         }
-        m_currInvisTarget = Make(goal, Target::M_INVIS)->GetHandle();
+        m_currInvisTarget = Make(ToPoint(goal), Target::M_INVIS)->GetHandle();
     }
     m_hooks.DestroyAllArrows(false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/TargetPlacement.h"
 #include "gameplay/TargetTrace.h"
+#include "gameplay/rules/TargetPlacement.h"
 
 #include "platform/display/Geometry.h"
 
@@ -32,7 +32,10 @@ public:
     void NewTarget();
     /// A server's target: no extras, the server's sizes (-1: drawn).
     void NewOnlineTarget(platform::Point pos, double ringHeight, double corePrc);
-    static platform::Point FixPos(platform::Point q) { return TargetPlacement::FixPos(q); }
+    static platform::Point FixPos(platform::Point q) {
+        const FieldPoint moved = TargetPlacement::FixPos({q.x, q.y});
+        return {moved.x, moved.y};
+    }
 
     void NeedNewTarget() { m_needNewtarget = true; }
     bool NeedsNewTarget() const { return m_needNewtarget; }

@@ -10,7 +10,7 @@
 #include "gameplay/PhysObject.h"
 #include "gameplay/Root.h"
 #include "gameplay/TargetHooks.h"
-#include "gameplay/TargetPlacement.h"
+#include "gameplay/rules/TargetPlacement.h"
 
 #include "platform/util/Random.h"
 

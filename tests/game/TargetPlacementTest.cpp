@@ -1,4 +1,4 @@
-#include "gameplay/TargetPlacement.h"
+#include "gameplay/rules/TargetPlacement.h"
 
 #include "platform/util/Random.h"
 
@@ -11,11 +11,7 @@ namespace {
 using Difficulty = TargetPlacement::Difficulty;
 
 Difficulty AfterSteps(int steps) {
-    Difficulty d;
-    for (int i = 0; i < steps; ++i) {
-        d = TargetPlacement::Step(d);
-    }
-    return d;
+    return TargetPlacement::ForTarget(steps);
 }
 
 TEST(TargetPlacementTest, DifficultyStepsFromTheRoundStart) {
@@ -39,19 +35,19 @@ TEST(TargetPlacementTest, GoalsFollowTheFormulasWithTheDrawsInOrder) {
     platform::Random random(42);
     platform::Random replay(42);
     const double p = 0.67;
-    const platform::Point normal = TargetPlacement::NormalGoal(p, random);
+    const FieldPoint normal = TargetPlacement::NormalGoal(p, random);
     const double rx = replay.uniformReal();
     const double ry = replay.uniformReal();
     EXPECT_FLOAT_EQ(normal.x, static_cast<float>(300 + rx * 620 * (1 - p)));
     EXPECT_FLOAT_EQ(normal.y, static_cast<float>(340 - ry * 250 * (1 - p)));
 
-    const platform::Point gold = TargetPlacement::GoldGoal(random);
+    const FieldPoint gold = TargetPlacement::GoldGoal(random);
     const double gx = replay.uniformReal();
     const double gy = replay.uniformReal();
     EXPECT_FLOAT_EQ(gold.x, static_cast<float>(250 + gx * 670));
     EXPECT_FLOAT_EQ(gold.y, static_cast<float>(340 - gy * 250));
 
-    const platform::Point invis = TargetPlacement::InvisGoal(p, random);
+    const FieldPoint invis = TargetPlacement::InvisGoal(p, random);
     const double ix = replay.uniformReal();
     const double iy = replay.uniformReal();
     EXPECT_FLOAT_EQ(invis.x, static_cast<float>(250 + ix * 670 * (1 - p)));
@@ -61,12 +57,12 @@ TEST(TargetPlacementTest, GoalsFollowTheFormulasWithTheDrawsInOrder) {
 TEST(TargetPlacementTest, NormalGoalBandsNarrowWithThePositionFactor) {
     platform::Random random(7);
     for (int i = 0; i < 2000; ++i) {
-        const platform::Point first = TargetPlacement::NormalGoal(0.67, random);
+        const FieldPoint first = TargetPlacement::NormalGoal(0.67, random);
         EXPECT_GE(first.x, 300.0f);
         EXPECT_LT(first.x, 504.61f);
         EXPECT_GT(first.y, 257.49f);
         EXPECT_LE(first.y, 340.0f);
-        const platform::Point late = TargetPlacement::NormalGoal(0.0, random);
+        const FieldPoint late = TargetPlacement::NormalGoal(0.0, random);
         EXPECT_GE(late.x, 300.0f);
         EXPECT_LT(late.x, 920.0f);
         EXPECT_GT(late.y, 90.0f);
@@ -76,8 +72,8 @@ TEST(TargetPlacementTest, NormalGoalBandsNarrowWithThePositionFactor) {
 
 TEST(TargetPlacementTest, FixPosMovesBothCoordinatesOnce) {
     struct Case {
-        platform::Point in;
-        platform::Point out;
+        FieldPoint in;
+        FieldPoint out;
     };
     const Case cases[] = {
         {{300, 300}, {550, 190}}, // right and up
@@ -89,7 +85,7 @@ TEST(TargetPlacementTest, FixPosMovesBothCoordinatesOnce) {
         {{420, 230}, {670, 120}}, // moved target may still be close; not tested again
     };
     for (const Case& c : cases) {
-        const platform::Point out = TargetPlacement::FixPos(c.in);
+        const FieldPoint out = TargetPlacement::FixPos(c.in);
         EXPECT_FLOAT_EQ(out.x, c.out.x) << c.in.x << "," << c.in.y;
         EXPECT_FLOAT_EQ(out.y, c.out.y) << c.in.x << "," << c.in.y;
     }

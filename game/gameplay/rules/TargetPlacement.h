@@ -1,14 +1,11 @@
 #pragma once
 
-#include "platform/display/Geometry.h"
-
-namespace platform {
-class Random;
-}
+#include "gameplay/rules/FieldPoint.h"
 
 /// The arithmetic of local target placement: the difficulty step, the goal bands of the three
 /// kinds, the move that keeps an extra target away from the normal one, and the drawn sizes.
-/// Every draw comes from the random source handed in, in the order the formulas read.
+/// Every draw comes from the random source handed in (anything with `uniformReal()` giving
+/// [0, 1)), in the order the formulas read, so the game and the server draw alike.
 class TargetPlacement {
 public:
     TargetPlacement() = delete;
@@ -36,26 +33,51 @@ public:
 
     /// One step: d falls by 0.03 without limit, p by 0.03 down to 0.
     static Difficulty Step(Difficulty current);
+    /// The factors of a round's n-th target (1 for the first): n steps from the start.
+    static Difficulty ForTarget(int n);
 
     /// The normal target's goal, narrowed towards the left and the bottom by p.
-    static platform::Point NormalGoal(double p, platform::Random& random);
+    template <typename Random> static FieldPoint NormalGoal(double p, Random& random) {
+        // Two draws, x first.
+        const double rx = random.uniformReal();
+        const double ry = random.uniformReal();
+        return NormalGoalOf(p, rx, ry);
+    }
     /// A gold target's goal, over the whole band whatever p.
-    static platform::Point GoldGoal(platform::Random& random);
+    template <typename Random> static FieldPoint GoldGoal(Random& random) {
+        const double rx = random.uniformReal();
+        const double ry = random.uniformReal();
+        return ExtraGoalOf(0, rx, ry);
+    }
     /// An invisible target's goal, narrowed by p.
-    static platform::Point InvisGoal(double p, platform::Random& random);
+    template <typename Random> static FieldPoint InvisGoal(double p, Random& random) {
+        const double rx = random.uniformReal();
+        const double ry = random.uniformReal();
+        return ExtraGoalOf(p, rx, ry);
+    }
     /// True when an extra goal stands close enough to the normal one to be moved.
-    static bool TooClose(platform::Point extra, platform::Point normal);
+    static bool TooClose(FieldPoint extra, FieldPoint normal);
     /// Moves a goal once, sideways by 250 and up or down by 110, staying in the field.
-    static platform::Point FixPos(platform::Point q);
+    static FieldPoint FixPos(FieldPoint q);
 
     /// A ring height drawn for size factor d: uniform in [40 + 40 d, 80), never below
     /// `MIN_RING_HEIGHT`.
-    static double DrawRingHeight(double d, platform::Random& random);
+    template <typename Random> static double DrawRingHeight(double d, Random& random) {
+        return RingHeightOf(d, random.uniformReal());
+    }
     /// A core share drawn in [0.25, 0.6).
-    static double DrawCoreShare(platform::Random& random);
+    template <typename Random> static double DrawCoreShare(Random& random) {
+        return CoreShareOf(random.uniformReal());
+    }
     /// A ring height usable for a body: finite and in [`MIN_RING_HEIGHT`, `MAX_RING_HEIGHT`];
     /// false for a value that is neither.
     static bool ValidRingHeight(double height);
     /// A core share usable for a body: finite, above 0 and at most 1.
     static bool ValidCoreShare(double share);
+
+private:
+    static FieldPoint NormalGoalOf(double p, double rx, double ry);
+    static FieldPoint ExtraGoalOf(double p, double rx, double ry);
+    static double RingHeightOf(double d, double r);
+    static double CoreShareOf(double r);
 };

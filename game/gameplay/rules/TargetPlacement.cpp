@@ -1,6 +1,4 @@
-#include "gameplay/TargetPlacement.h"
-
-#include "platform/util/Random.h"
+#include "gameplay/rules/TargetPlacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,34 +10,31 @@ TargetPlacement::Difficulty TargetPlacement::Step(Difficulty current) {
     return next;
 }
 
-platform::Point TargetPlacement::NormalGoal(double p, platform::Random& random) {
-    // Two draws, x first.
-    const double rx = random.uniformReal();
-    const double ry = random.uniformReal();
+TargetPlacement::Difficulty TargetPlacement::ForTarget(int n) {
+    Difficulty d;
+    for (int i = 0; i < n; ++i) {
+        d = Step(d);
+    }
+    return d;
+}
+
+FieldPoint TargetPlacement::NormalGoalOf(double p, double rx, double ry) {
     return {static_cast<float>(300 + rx * 620 * (1 - p)),
             static_cast<float>(340 - ry * 250 * (1 - p))};
 }
 
-platform::Point TargetPlacement::GoldGoal(platform::Random& random) {
-    const double rx = random.uniformReal();
-    const double ry = random.uniformReal();
-    return {static_cast<float>(250 + rx * 670), static_cast<float>(340 - ry * 250)};
-}
-
-platform::Point TargetPlacement::InvisGoal(double p, platform::Random& random) {
-    const double rx = random.uniformReal();
-    const double ry = random.uniformReal();
+FieldPoint TargetPlacement::ExtraGoalOf(double p, double rx, double ry) {
     return {static_cast<float>(250 + rx * 670 * (1 - p)),
             static_cast<float>(340 - ry * 250 * (1 - p))};
 }
 
-bool TargetPlacement::TooClose(platform::Point extra, platform::Point normal) {
+bool TargetPlacement::TooClose(FieldPoint extra, FieldPoint normal) {
     const double dx = static_cast<double>(extra.x) - normal.x;
     const double dy = static_cast<double>(extra.y) - normal.y;
     return std::sqrt(dx * dx + dy * dy) < TARGET_FIX_POS;
 }
 
-platform::Point TargetPlacement::FixPos(platform::Point q) {
+FieldPoint TargetPlacement::FixPos(FieldPoint q) {
     double x = q.x;
     double y = q.y;
     if (x + TARGET_FIX_POS_DELTA < 850) {
@@ -55,13 +50,12 @@ platform::Point TargetPlacement::FixPos(platform::Point q) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-double TargetPlacement::DrawRingHeight(double d, platform::Random& random) {
-    const double r = random.uniformReal();
+double TargetPlacement::RingHeightOf(double d, double r) {
     return std::max(MIN_RING_HEIGHT, r * 40 * (1 - d) + 40 + 40 * d);
 }
 
-double TargetPlacement::DrawCoreShare(platform::Random& random) {
-    return 0.25 + random.uniformReal() * 0.35;
+double TargetPlacement::CoreShareOf(double r) {
+    return 0.25 + r * 0.35;
 }
 
 bool TargetPlacement::ValidRingHeight(double height) {
