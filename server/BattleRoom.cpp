@@ -2,9 +2,8 @@
 
 #include "BattleTargets.h"
 #include "PracticeBot.h"
+#include "Saturate.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 BattleRoom::BattleRoom(int mode, std::array<BattleSide, 2> sides, std::int32_t battleId1,
@@ -31,10 +30,7 @@ BattleRoomReply BattleRoom::RoomFor(int side) const {
     room.name = other.name;
     room.skin = other.skin;
     room.petSkin = other.petSkin;
-    // The wire has 16 bits for the rank: a larger one is shown at the limit, not cut.
-    room.rank = static_cast<std::int16_t>(
-        std::clamp<std::int64_t>(other.rank, std::numeric_limits<std::int16_t>::min(),
-                                 std::numeric_limits<std::int16_t>::max()));
+    room.rank = saturate<std::int16_t>(other.rank);
     room.look = other.look;
     return room;
 }

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -79,6 +80,18 @@ CREATE INDEX IF NOT EXISTS players_by_rank ON players (rank DESC, id);
 CREATE INDEX IF NOT EXISTS players_by_pvp_score ON players (pvp_score DESC, id);
 CREATE INDEX IF NOT EXISTS players_by_best_score ON players (best_score DESC, id);
 )"},
+    // Battles: the row number is the first battle id both players are given.
+    {3, R"(
+CREATE TABLE IF NOT EXISTS battles (
+    id INTEGER PRIMARY KEY NOT NULL,
+    mode INTEGER NOT NULL,
+    first_id TEXT NOT NULL,
+    second_id TEXT NOT NULL,
+    winner_id TEXT NOT NULL DEFAULT '',
+    targets INTEGER NOT NULL DEFAULT 0,
+    started_at INTEGER NOT NULL DEFAULT 0,
+    ended_at INTEGER NOT NULL DEFAULT 0
+))"},
 };
 static_assert(kSchemaSteps[std::size(kSchemaSteps) - 1].version == PlayerStore::SCHEMA_VERSION);
 
@@ -191,7 +204,13 @@ struct PlayerStore::Statements {
     explicit Statements(SQLite::Database& db)
         : load(db, "SELECT " + columnList() + " FROM players WHERE id = ?"),
           scores(db, "SELECT rank, pvp_score, best_score FROM players WHERE id = ?"),
-          save(db, upsertSql()), begin(db, "BEGIN IMMEDIATE"),
+          save(db, upsertSql()),
+          saveBattle(db,
+                     "INSERT OR REPLACE INTO battles (id, mode, first_id, second_id, "
+                     "winner_id, targets, started_at, ended_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+          loadBattle(db, "SELECT id, mode, first_id, second_id, winner_id, targets, started_at, "
+                         "ended_at FROM battles WHERE id = ?"),
+          lastBattle(db, "SELECT COALESCE(MAX(id), 0) FROM battles"), begin(db, "BEGIN IMMEDIATE"),
           commit(db, "COMMIT"), rows{SQLite::Statement(db, rowsSql(Table::Rank)),
                                      SQLite::Statement(db, rowsSql(Table::PvpScore)),
                                      SQLite::Statement(db, rowsSql(Table::BestScore))} {}
@@ -206,6 +225,9 @@ struct PlayerStore::Statements {
     SQLite::Statement load;
     SQLite::Statement scores;
     SQLite::Statement save;
+    SQLite::Statement saveBattle;
+    SQLite::Statement loadBattle;
+    SQLite::Statement lastBattle;
     SQLite::Statement begin;
     SQLite::Statement commit;
     std::array<SQLite::Statement, 3> rows;
@@ -384,6 +406,79 @@ bool PlayerStore::Save(const PlayerRecord& r) {
         return true;
     } catch (const std::exception& e) {
         return Fail(e);
+    }
+}
+
+bool PlayerStore::SaveBattle(const BattleRecord& battle) {
+    m_failed = false;
+    if (!m_statements) {
+        m_failed = true;
+        m_lastError = "the store is not open";
+        return false;
+    }
+    try {
+        SQLite::Statement& q = fresh(m_statements->saveBattle);
+        int i = 0;
+        q.bind(++i, battle.id);
+        q.bind(++i, battle.mode);
+        q.bind(++i, battle.first);
+        q.bind(++i, battle.second);
+        q.bind(++i, battle.winner);
+        q.bind(++i, battle.targets);
+        q.bind(++i, static_cast<std::int64_t>(battle.startedAt));
+        q.bind(++i, static_cast<std::int64_t>(battle.endedAt));
+        q.exec();
+        return true;
+    } catch (const std::exception& e) {
+        return Fail(e);
+    }
+}
+
+std::optional<BattleRecord> PlayerStore::LoadBattle(std::int32_t id) {
+    m_failed = false;
+    if (!m_statements) {
+        m_failed = true;
+        m_lastError = "the store is not open";
+        return std::nullopt;
+    }
+    try {
+        SQLite::Statement& q = fresh(m_statements->loadBattle);
+        q.bind(1, id);
+        if (!q.executeStep()) {
+            return std::nullopt;
+        }
+        BattleRecord battle;
+        int i = 0;
+        battle.id = q.getColumn(i++).getInt();
+        battle.mode = q.getColumn(i++).getInt();
+        battle.first = q.getColumn(i++).getString();
+        battle.second = q.getColumn(i++).getString();
+        battle.winner = q.getColumn(i++).getString();
+        battle.targets = q.getColumn(i++).getInt();
+        battle.startedAt = q.getColumn(i++).getInt64();
+        battle.endedAt = q.getColumn(i++).getInt64();
+        q.reset();
+        return battle;
+    } catch (const std::exception& e) {
+        Fail(e);
+        return std::nullopt;
+    }
+}
+
+std::int32_t PlayerStore::LastBattleId() {
+    m_failed = false;
+    if (!m_statements) {
+        return 0;
+    }
+    try {
+        SQLite::Statement& q = fresh(m_statements->lastBattle);
+        q.executeStep();
+        const std::int64_t last = q.getColumn(0).getInt64();
+        q.reset();
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(last, 0, INT32_MAX));
+    } catch (const std::exception& e) {
+        Fail(e);
+        return 0;
     }
 }
 

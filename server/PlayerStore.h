@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BattleRecord.h"
 #include "PlayerRecord.h"
 #include "ScoreIndex.h"
 #include "StoreLock.h"
@@ -29,7 +30,7 @@ public:
     /// What a table ranks by.
     enum class Table { Rank = 1, PvpScore = 2, BestScore = 3 };
 
-    static constexpr int SCHEMA_VERSION = 2;
+    static constexpr int SCHEMA_VERSION = 3;
     /// How long a statement waits for another connection's write lock before it fails.
     static constexpr int BUSY_TIMEOUT_MS = 200;
 
@@ -46,6 +47,12 @@ public:
     std::optional<PlayerRecord> Load(const std::string& id);
     /// Writes the whole record, adding it when its id is new.
     bool Save(const PlayerRecord& record);
+    /// Writes a finished battle's row, replacing one of the same id.
+    bool SaveBattle(const BattleRecord& battle);
+    /// The stored battle of `id`; none when it is not stored or the store failed.
+    std::optional<BattleRecord> LoadBattle(std::int32_t id);
+    /// The highest stored battle id, 0 for none.
+    std::int32_t LastBattleId();
     /// Opens the transaction that the following saves join, and commits or drops it.
     bool Begin();
     bool Commit();

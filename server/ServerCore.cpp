@@ -1,5 +1,6 @@
 #include "ServerCore.h"
 
+#include "BattleLedger.h"
 #include "Saturate.h"
 #include "ServerCoreRequests.h"
 
@@ -40,9 +41,11 @@ bool isQuery(std::int16_t type) {
 
 } // namespace
 
-ServerCore::ServerCore(PlayerStore& store, Clock wallClock, Clock steadyClock, Log log)
+ServerCore::ServerCore(PlayerStore& store, Clock wallClock, Clock steadyClock, Log log,
+                       const BattleSettings& battles)
     : m_store(store), m_wallClock(std::move(wallClock)), m_steadyClock(std::move(steadyClock)),
-      m_log(std::move(log)) {}
+      m_log(std::move(log)), m_random(battles.seed), m_bot(battles.botHits),
+      m_hall(m_random, battles.botAfterMs, m_bot, store.LastBattleId() + 1) {}
 
 ServerCore::~ServerCore() = default;
 
@@ -74,6 +77,8 @@ void ServerCore::Close(ConnectionId id) {
         --m_loggedIn;
     }
     m_sessions.erase(it);
+    m_hall.Gone(id, m_steadyClock());
+    FlushBattles();
 }
 
 std::vector<std::uint8_t>& ServerCore::Output(ConnectionId id) {
@@ -113,6 +118,8 @@ void ServerCore::Evict(ServerSession& session, const std::string& why) {
         --m_loggedIn;
     }
     m_evicted.push_back(session.id);
+    // A search ends, a battle is lost at once; the packets go out with the turn's flush.
+    m_hall.Gone(session.id, m_steadyClock());
 }
 
 void ServerCore::Tick() {
@@ -144,6 +151,8 @@ void ServerCore::Tick() {
             Evict(session, "silent for 10 minutes");
         }
     }
+    m_hall.Tick(now);
+    FlushBattles();
 }
 
 void ServerCore::Send(ServerSession& session, const PacketWriter& packet) {
@@ -165,12 +174,15 @@ void ServerCore::Changed(const ServerSession& session) {
 }
 
 bool ServerCore::Commit() {
-    if (m_dirty.empty()) {
+    if (m_dirty.empty() && m_battleRows.empty()) {
         return true;
     }
     bool saved = m_store.Begin();
     for (auto it = m_dirty.begin(); saved && it != m_dirty.end(); ++it) {
         saved = m_store.Save(it->second);
+    }
+    for (auto it = m_battleRows.begin(); saved && it != m_battleRows.end(); ++it) {
+        saved = m_store.SaveBattle(*it);
     }
     saved = saved && m_store.Commit();
     if (!saved) {
@@ -234,6 +246,7 @@ bool ServerCore::Work(ConnectionId id) {
             session.closing = true;
         }
     }
+    FlushBattles();
     return !session.closing;
 }
 
@@ -313,7 +326,8 @@ bool ServerCore::HandleLogin(ServerSession& session, const Frame& frame) {
     }
     PlayerRecord& record = *session.record;
     record.name = login.name;
-    record.onlineGames = login.onlineGames;
+    // The server counts battles too: a game that reports fewer must not undo its count.
+    record.onlineGames = std::max<std::int64_t>(record.onlineGames, login.onlineGames);
     record.localGames = login.localGames;
     record.lastLogin = m_wallClock();
     Changed(session);
@@ -334,4 +348,121 @@ void ServerCore::Decode(ServerSession& session, std::int16_t type,
                (outcome.status == DecodeOutcome::Status::Unknown ? "skipped " : "dropped ") +
                    outcome.reason);
     }
+}
+
+void ServerCore::SearchBattle(ServerSession& session, const SearchBattleRequest& request) {
+    if (!session.record) {
+        return;
+    }
+    const PlayerRecord& record = *session.record;
+    BattleSide who;
+    who.connection = session.id;
+    who.id = session.playerId;
+    who.name = record.name;
+    who.rank = record.rank;
+    who.look = record.look;
+    const std::string mode = std::to_string(request.mode);
+    switch (m_hall.StartSearch(who, request, record.crystals, m_steadyClock())) {
+    case BattleHall::Search::Taken:
+    case BattleHall::Search::Replaced:
+        break;
+    case BattleHall::Search::InBattle:
+        LogBad(session, "SEARCH_BATLLE during a battle is ignored");
+        break;
+    case BattleHall::Search::BadMode:
+        LogBad(session, "SEARCH_BATLLE for the unknown mode " + mode + " is ignored");
+        break;
+    case BattleHall::Search::NotCovered:
+        LogConnection(session, "SEARCH_BATLLE for mode " + mode + ", a bet of " +
+                                   std::to_string(BattleRules::Stake(request.mode)) +
+                                   " crystals, with " + std::to_string(record.crystals) +
+                                   " in the store is ignored");
+        break;
+    }
+}
+
+void ServerCore::BattleReport(ServerSession& session, std::int16_t type) {
+    const std::int64_t now = m_steadyClock();
+    if (type == PacketTypes::BATTLE_LOADING_COMPLETE) {
+        if (!m_hall.Loaded(session.id, now)) {
+            LogBad(session, "BATTLE_LOADING_COMPLETE outside a loading room is dropped");
+        }
+    } else if (type == PacketTypes::ARROW_END_FLIGHT) {
+        if (!m_hall.EndFlight(session.id, now)) {
+            LogBad(session, "ARROW_END_FLIGHT without a target waiting for it is dropped");
+        }
+    } else if (type == PacketTypes::EXIT_SEARCH_BATTLE) {
+        // From a player neither searching nor in a battle it is the menu closing: ignored.
+        if (m_hall.StopSearch(session.id, now) == BattleHall::Exit::LeftBattle) {
+            LogConnection(session, "left its battle, which it loses");
+        }
+    }
+}
+
+void ServerCore::Shoot(ServerSession& session, const PlayerShootRequest& request) {
+    switch (m_hall.Shoot(session.id, request, m_steadyClock())) {
+    case BattleRoom::Shot::Counted:
+        break;
+    case BattleRoom::Shot::Repeated:
+        LogBad(session, "a second PLAYER_SHOOT for one target is dropped");
+        break;
+    case BattleRoom::Shot::NotNow:
+        LogBad(session, "PLAYER_SHOOT without a target is dropped");
+        break;
+    case BattleRoom::Shot::BadAngle:
+        LogBad(session, "PLAYER_SHOOT with a bow angle that is no number is dropped");
+        break;
+    }
+}
+
+void ServerCore::FlushBattles() {
+    for (BattleHall::Outgoing& out : m_hall.TakeOutgoing()) {
+        const auto it = m_sessions.find(out.connection);
+        if (it != m_sessions.end() && !it->second->closing) {
+            Send(*it->second, EncodeBattlePacket(out.packet));
+        }
+    }
+    for (const auto& room : m_hall.TakeFinished()) {
+        Book(*room);
+    }
+}
+
+PlayerRecord* ServerCore::RecordFor(const std::string& id, PlayerRecord& loaded) {
+    for (auto& [connection, session] : m_sessions) {
+        if (session->loggedIn && session->playerId == id && session->record) {
+            return &*session->record;
+        }
+    }
+    if (const auto changed = m_dirty.find(id); changed != m_dirty.end()) {
+        return &changed->second;
+    }
+    if (auto stored = m_store.Load(id)) {
+        loaded = std::move(*stored);
+        return &loaded;
+    }
+    m_log("store: the record of " + id + " for a battle's result cannot be read" +
+          (m_store.Failed() ? ": " + m_store.LastError() : ""));
+    return nullptr;
+}
+
+void ServerCore::Book(const BattleRoom& room) {
+    static constexpr const char* kVerdicts[] = {"won by the first", "won by the second", "a draw",
+                                                "cancelled"};
+    m_log("battle " + std::to_string(room.BattleId1()) + " of mode " + std::to_string(room.Mode()) +
+          " between " + room.Side(0).id + " and " + room.Side(1).id + ": " +
+          kVerdicts[static_cast<int>(room.GetVerdict())] + " after " +
+          std::to_string(room.Targets()) + " targets");
+    if (room.GetVerdict() != BattleRules::Verdict::Cancelled) {
+        for (int side : {0, 1}) {
+            if (room.Side(side).bot) {
+                continue;
+            }
+            PlayerRecord loaded;
+            if (PlayerRecord* record = RecordFor(room.Side(side).id, loaded)) {
+                BattleLedger::Apply(room, side, *record);
+                m_dirty.insert_or_assign(room.Side(side).id, PlayerRecord(*record));
+            }
+        }
+    }
+    m_battleRows.push_back(BattleLedger::RecordOf(room, m_wallClock(), m_steadyClock()));
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "BattleHall.h"
+#include "BattleRecord.h"
+#include "BattleSettings.h"
 #include "ConnectionHandler.h"
 #include "PlayerStore.h"
+#include "SeededRandom.h"
 #include "ServerSession.h"
 
 #include <cstdint>
@@ -19,7 +23,8 @@ class PacketWriter;
 /// anonymous until its LOGIN; what it sends before is handled in order once the LOGIN's
 /// record is loaded and before the reply. Uploads are never answered; queries are. Uploads
 /// change the record in memory; `Commit` writes all of a turn's changes in one transaction,
-/// and keeps them to try again while the store is busy.
+/// and keeps them to try again while the store is busy. Searches, rooms and battles are the
+/// `BattleHall`'s, on the steady clock; a finished battle's rows join the turn's transaction.
 class ServerCore : public ConnectionHandler {
 public:
     /// Milliseconds: the wall clock (login times in the store) and a steady clock (time-outs).
@@ -44,7 +49,8 @@ public:
     /// The most seats a stadium holds in the game.
     static constexpr std::size_t MAX_SEATS = 90;
 
-    ServerCore(PlayerStore& store, Clock wallClock, Clock steadyClock, Log log);
+    ServerCore(PlayerStore& store, Clock wallClock, Clock steadyClock, Log log,
+               const BattleSettings& battles = {});
     ~ServerCore() override;
 
     /// A new anonymous connection.
@@ -74,6 +80,7 @@ public:
     std::size_t LargestUnsent() const;
     /// Records changed and not yet in the store.
     std::size_t Uncommitted() const { return m_dirty.size(); }
+    const BattleHall& Battles() const { return m_hall; }
     /// True for the MD5 text a client logs in with: 32 lower-case hex characters.
     static bool ValidId(const std::string& id);
 
@@ -90,6 +97,14 @@ private:
     void Evict(ServerSession& session, const std::string& why);
     void LogBad(ServerSession& session, const std::string& line);
     void LogConnection(const ServerSession& session, const std::string& line);
+    void SearchBattle(ServerSession& session, const SearchBattleRequest& request);
+    void BattleReport(ServerSession& session, std::int16_t type);
+    void Shoot(ServerSession& session, const PlayerShootRequest& request);
+    /// Sends the hall's packets and books its finished battles.
+    void FlushBattles();
+    void Book(const BattleRoom& room);
+    /// The record of a player for a change: his session's, a changed one, or the stored one.
+    PlayerRecord* RecordFor(const std::string& id, PlayerRecord& loaded);
 
     PlayerStore& m_store;
     Clock m_wallClock;
@@ -101,6 +116,11 @@ private:
     std::size_t m_loggedIn = 0;
     /// Records changed since the last commit, by id.
     std::map<std::string, PlayerRecord> m_dirty;
+    SeededRandom m_random;
+    PracticeBot m_bot;
+    BattleHall m_hall;
+    /// Finished battles not yet in the store.
+    std::vector<BattleRecord> m_battleRows;
     /// Turns in a row whose commit failed (for one log line per busy spell).
     std::size_t m_failedCommits = 0;
     /// Commits not yet synced to the disk, and when the last sync was.

@@ -102,6 +102,9 @@ void ServerCore::Requests::onEmpty(std::int16_t type) {
         m_core.Send(m_session, OnlineCountReply{saturate<std::int32_t>(
                                                     static_cast<std::int64_t>(m_core.LoggedIn()))}
                                    .encode());
+    } else if (type == PacketTypes::BATTLE_LOADING_COMPLETE ||
+               type == PacketTypes::ARROW_END_FLIGHT || type == PacketTypes::EXIT_SEARCH_BATTLE) {
+        m_core.BattleReport(m_session, type);
     } else if (type == PacketTypes::GET_MY_SCORES && m_session.record) {
         const PlayerRecord& record = *m_session.record;
         const PlayerStore& store = m_core.m_store;

@@ -16,8 +16,12 @@ public:
     void onSaveBannerParts(const SaveBannerPartsRequest& request) override;
     void onChangeBaner(const ChangeBanerRequest& request) override;
     void onScoresTable(const ScoresTableRequest& request) override;
-    void onSearchBattle(const SearchBattleRequest&) override {}
-    void onPlayerShoot(const PlayerShootRequest&) override {}
+    void onSearchBattle(const SearchBattleRequest& request) override {
+        m_core.SearchBattle(m_session, request);
+    }
+    void onPlayerShoot(const PlayerShootRequest& request) override {
+        m_core.Shoot(m_session, request);
+    }
     void onEmpty(std::int16_t type) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "ServerOptions.h"
 
+#include "PracticeBot.h"
+
 #include <charconv>
 
 namespace {
@@ -14,12 +16,17 @@ template <typename T> bool number(const std::string& text, T& value) {
 const char* ServerOptions::Usage() {
     return "usage: fletchwyn-server [--listen HOST:PORT] [--db PATH] [--seed N]\n"
            "                        [--max-connections N]\n"
+           "                        [--bot-after SECONDS [--bot-hits PATTERN]]\n"
            "                        [--replay FILE [--fragment N]]\n"
            "  --listen HOST:PORT  where to listen (127.0.0.1:16567; port 0 picks a free one)\n"
            "  --db PATH           the player store (./fletchwyn-server.sqlite, or :memory:)\n"
            "  --seed N            the seed of the server's random choices\n"
            "  --max-connections N the most clients at once (4096; lowered to fit the\n"
            "                      open-files limit)\n"
+           "  --bot-after SECONDS a searcher alone this long battles the practice bot\n"
+           "                      (off unless given; 0 pairs him at once)\n"
+           "  --bot-hits PATTERN  the bot's hits and misses per target, h and m, repeated\n"
+           "                      (hm)\n"
            "  --replay FILE       answer every connection from a script instead of the store\n"
            "  --fragment N        in replay mode, write N bytes per loop turn\n";
 }
@@ -35,7 +42,8 @@ bool ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& o
         if (i + 1 >= args.size()) {
             error = flag == "--listen" || flag == "--db" || flag == "--seed" ||
                             flag == "--replay" || flag == "--fragment" ||
-                            flag == "--max-connections"
+                            flag == "--max-connections" || flag == "--bot-after" ||
+                            flag == "--bot-hits"
                         ? flag + " expects a value"
                         : "unknown flag " + flag;
             return false;
@@ -74,6 +82,19 @@ bool ServerOptions::Parse(const std::vector<std::string>& args, ServerOptions& o
                 error = "--max-connections expects a positive number, not '" + value + "'";
                 return false;
             }
+        } else if (flag == "--bot-after") {
+            double seconds = 0;
+            if (!number(value, seconds) || !(seconds >= 0) || seconds > 86'400) {
+                error = "--bot-after expects seconds from 0 to 86400, not '" + value + "'";
+                return false;
+            }
+            options.botAfterMs = static_cast<std::int64_t>(seconds * 1000);
+        } else if (flag == "--bot-hits") {
+            if (!PracticeBot::ValidPattern(value)) {
+                error = "--bot-hits expects letters h and m, not '" + value + "'";
+                return false;
+            }
+            options.botHits = value;
         } else {
             error = "unknown flag " + flag;
             return false;

@@ -24,7 +24,7 @@ void onSignal(int) {
     g_stop = 1;
 }
 
-void log(const std::string& line) {
+void logLine(const std::string& line) {
     std::cerr << "fletchwyn-server: " << line << "\n";
 }
 
@@ -57,31 +57,33 @@ int main(int argc, char** argv) {
     PlayerStore store;
     if (options.replay.empty()) {
         if (!store.Open(options.db, error)) {
-            log(error);
+            logLine(error);
             return 1;
         }
-        handler = std::make_unique<ServerCore>(store, wallClockMs, steadyClockMs, log);
+        handler = std::make_unique<ServerCore>(
+            store, wallClockMs, steadyClockMs, logLine,
+            BattleSettings{options.seed, options.botAfterMs, options.botHits});
     } else {
         std::ifstream file(options.replay, std::ios::binary);
         std::ostringstream text;
         text << file.rdbuf();
         ReplayScript script;
         if (!file || !ReplayScript::Parse(text.str(), script, error)) {
-            log("cannot use the replay script " + options.replay + ": " +
+            logLine("cannot use the replay script " + options.replay + ": " +
                 (error.empty() ? std::string("it cannot be read") : error));
             return 1;
         }
         handler = std::make_unique<ReplayCore>(std::move(script), steadyClockMs);
     }
-    GameServer server(*handler, log);
+    GameServer server(*handler, logLine);
     std::string note;
     server.SetMaxConnections(OpenFilesLimit::Fit(options.maxConnections, note));
     if (!note.empty()) {
-        log(note);
+        logLine(note);
     }
     server.SetFragment(options.fragment);
     if (!server.Listen(options.host, options.port, error)) {
-        log(error);
+        logLine(error);
         return 1;
     }
     std::signal(SIGINT, onSignal);
@@ -95,9 +97,9 @@ int main(int argc, char** argv) {
     }
     // Changes a busy store refused in the last turns get one more try.
     if (!handler->Commit()) {
-        log("stopped with changes the store did not take");
+        logLine("stopped with changes the store did not take");
         return 1;
     }
-    log("stopped");
+    logLine("stopped");
     return 0;
 }
