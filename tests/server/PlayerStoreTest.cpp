@@ -107,31 +107,41 @@ TEST_F(PlayerStoreTest, ASecondOpenerOfOneStoreIsRefusedWithTheHoldersProcess) {
         << error;
 }
 
-TEST_F(PlayerStoreTest, AVersionOneStoreIsMigratedInPlaceAndKeepsEveryRow) {
-    {
-        // A store as the first server made it: no indexes, user_version 1.
-        SQLite::Database db(m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE players (id TEXT PRIMARY KEY NOT NULL, name TEXT NOT NULL "
-                "DEFAULT '', save_version INTEGER NOT NULL DEFAULT 0, coins INTEGER NOT NULL "
-                "DEFAULT 0, crystals INTEGER NOT NULL DEFAULT 0, best_score INTEGER NOT NULL "
-                "DEFAULT 0, chars TEXT NOT NULL DEFAULT ',1', pets TEXT NOT NULL DEFAULT '', "
-                "banner_parts TEXT NOT NULL DEFAULT '0,1,2,3|0,1,2,3|0,1,2,3|0', deco INTEGER "
-                "NOT NULL DEFAULT 1, icon INTEGER NOT NULL DEFAULT 0, outer INTEGER NOT NULL "
-                "DEFAULT 3, holder INTEGER NOT NULL DEFAULT 0, bg_color INTEGER NOT NULL DEFAULT "
-                "16776443, deco_color INTEGER NOT NULL DEFAULT 16683074, icon_color INTEGER NOT "
-                "NULL DEFAULT 16749699, outer_color INTEGER NOT NULL DEFAULT 16602701, "
-                "stadium_version INTEGER NOT NULL DEFAULT 0, stadium_level INTEGER NOT NULL "
-                "DEFAULT 1, seats TEXT NOT NULL DEFAULT '', rank INTEGER NOT NULL DEFAULT 0, "
-                "pvp_score INTEGER NOT NULL DEFAULT 0, online_games INTEGER NOT NULL DEFAULT 0, "
-                "local_games INTEGER NOT NULL DEFAULT 0, last_login INTEGER NOT NULL DEFAULT 0)");
-        for (int i = 0; i < 300; ++i) {
-            db.exec("INSERT INTO players (id, name, best_score, seats, last_login) VALUES ('" +
-                    platform::md5Hex("old" + std::to_string(i)) + "', 'Old " + std::to_string(i) +
-                    "', " + std::to_string(i % 37) + ", '1,10,20,5,30,40', " +
-                    std::to_string(1000 + i) + ")");
-        }
-        db.exec("PRAGMA user_version = 1");
+/// A store as the first server made it: no indexes, no battles, user_version 1; with
+/// `version` 2, the score indexes of the second.
+void MakeOldStore(const std::string& path, int version) {
+    SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("CREATE TABLE players (id TEXT PRIMARY KEY NOT NULL, name TEXT NOT NULL "
+            "DEFAULT '', save_version INTEGER NOT NULL DEFAULT 0, coins INTEGER NOT NULL "
+            "DEFAULT 0, crystals INTEGER NOT NULL DEFAULT 0, best_score INTEGER NOT NULL "
+            "DEFAULT 0, chars TEXT NOT NULL DEFAULT ',1', pets TEXT NOT NULL DEFAULT '', "
+            "banner_parts TEXT NOT NULL DEFAULT '0,1,2,3|0,1,2,3|0,1,2,3|0', deco INTEGER "
+            "NOT NULL DEFAULT 1, icon INTEGER NOT NULL DEFAULT 0, outer INTEGER NOT NULL "
+            "DEFAULT 3, holder INTEGER NOT NULL DEFAULT 0, bg_color INTEGER NOT NULL DEFAULT "
+            "16776443, deco_color INTEGER NOT NULL DEFAULT 16683074, icon_color INTEGER NOT "
+            "NULL DEFAULT 16749699, outer_color INTEGER NOT NULL DEFAULT 16602701, "
+            "stadium_version INTEGER NOT NULL DEFAULT 0, stadium_level INTEGER NOT NULL "
+            "DEFAULT 1, seats TEXT NOT NULL DEFAULT '', rank INTEGER NOT NULL DEFAULT 0, "
+            "pvp_score INTEGER NOT NULL DEFAULT 0, online_games INTEGER NOT NULL DEFAULT 0, "
+            "local_games INTEGER NOT NULL DEFAULT 0, last_login INTEGER NOT NULL DEFAULT 0)");
+    SQLite::Transaction rows(db);
+    for (int i = 0; i < 300; ++i) {
+        db.exec("INSERT INTO players (id, name, best_score, seats, last_login) VALUES ('" +
+                platform::md5Hex("old" + std::to_string(i)) + "', 'Old " + std::to_string(i) +
+                "', " + std::to_string(i % 37) + ", '1,10,20,5,30,40', " +
+                std::to_string(1000 + i) + ")");
     }
+    rows.commit();
+    if (version >= 2) {
+        db.exec("CREATE INDEX players_by_rank ON players (rank DESC, id)");
+        db.exec("CREATE INDEX players_by_pvp_score ON players (pvp_score DESC, id)");
+        db.exec("CREATE INDEX players_by_best_score ON players (best_score DESC, id)");
+    }
+    db.exec("PRAGMA user_version = " + std::to_string(version));
+}
+
+TEST_F(PlayerStoreTest, AVersionOneStoreIsMigratedInPlaceAndKeepsEveryRow) {
+    MakeOldStore(m_path, 1);
     PlayerStore store;
     std::string error;
     ASSERT_TRUE(store.Open(m_path, error)) << error;
@@ -158,6 +168,39 @@ TEST_F(PlayerStoreTest, AVersionOneStoreIsMigratedInPlaceAndKeepsEveryRow) {
                                   "ORDER BY pvp_score DESC, id ASC LIMIT 10 OFFSET 0");
     ASSERT_TRUE(plan.executeStep());
     EXPECT_NE(plan.getColumn(3).getString().find("players_by_pvp_score"), std::string::npos);
+}
+
+TEST_F(PlayerStoreTest, VersionOneAndTwoStoresGainTheBattlesTable) {
+    for (int version : {1, 2}) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        const std::string path = (m_folder / ("v" + std::to_string(version))).string();
+        MakeOldStore(path, version);
+        const BattleRecord battle{41,
+                                  3,
+                                  platform::md5Hex("old1"),
+                                  platform::md5Hex("old2"),
+                                  platform::md5Hex("old2"),
+                                  4,
+                                  1'000'000,
+                                  1'060'000};
+        {
+            PlayerStore store;
+            std::string error;
+            ASSERT_TRUE(store.Open(path, error)) << error;
+            EXPECT_EQ(store.LastBattleId(), 0);
+            EXPECT_FALSE(store.LoadBattle(41));
+            ASSERT_TRUE(store.SaveBattle(battle)) << store.LastError();
+        }
+        PlayerStore store;
+        std::string error;
+        ASSERT_TRUE(store.Open(path, error)) << error;
+        EXPECT_EQ(store.LastBattleId(), 41);
+        EXPECT_EQ(store.LoadBattle(41), battle);
+        EXPECT_TRUE(store.Load(platform::md5Hex("old299")));
+        SQLite::Database check(path, SQLite::OPEN_READONLY);
+        EXPECT_EQ(check.execAndGet("PRAGMA user_version").getInt(), 3);
+        EXPECT_EQ(check.execAndGet("SELECT COUNT(*) FROM players").getInt(), 300);
+    }
 }
 
 TEST_F(PlayerStoreTest, AnUploadThatMeetsABusyStoreIsKeptAndStoredOnceItIsFree) {
