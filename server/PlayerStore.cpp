@@ -239,6 +239,14 @@ PlayerStore::~PlayerStore() {
     m_db.reset();
 }
 
+bool PlayerStore::Ready() {
+    m_failed = !m_statements;
+    if (m_failed) {
+        m_lastError = "the store is not open";
+    }
+    return !m_failed;
+}
+
 bool PlayerStore::Fail(const std::exception& e) {
     m_failed = true;
     m_lastError = e.what();
@@ -355,10 +363,7 @@ bool PlayerStore::LoadIndexes() {
 }
 
 std::optional<PlayerRecord> PlayerStore::Load(const std::string& id) {
-    m_failed = false;
-    if (!m_statements) {
-        m_failed = true;
-        m_lastError = "the store is not open";
+    if (!Ready()) {
         return std::nullopt;
     }
     try {
@@ -377,10 +382,7 @@ std::optional<PlayerRecord> PlayerStore::Load(const std::string& id) {
 }
 
 bool PlayerStore::Save(const PlayerRecord& r) {
-    m_failed = false;
-    if (!m_statements) {
-        m_failed = true;
-        m_lastError = "the store is not open";
+    if (!Ready()) {
         return false;
     }
     try {
@@ -410,10 +412,7 @@ bool PlayerStore::Save(const PlayerRecord& r) {
 }
 
 bool PlayerStore::SaveBattle(const BattleRecord& battle) {
-    m_failed = false;
-    if (!m_statements) {
-        m_failed = true;
-        m_lastError = "the store is not open";
+    if (!Ready()) {
         return false;
     }
     try {
@@ -435,10 +434,7 @@ bool PlayerStore::SaveBattle(const BattleRecord& battle) {
 }
 
 std::optional<BattleRecord> PlayerStore::LoadBattle(std::int32_t id) {
-    m_failed = false;
-    if (!m_statements) {
-        m_failed = true;
-        m_lastError = "the store is not open";
+    if (!Ready()) {
         return std::nullopt;
     }
     try {
@@ -466,8 +462,7 @@ std::optional<BattleRecord> PlayerStore::LoadBattle(std::int32_t id) {
 }
 
 std::int32_t PlayerStore::LastBattleId() {
-    m_failed = false;
-    if (!m_statements) {
+    if (!Ready()) {
         return 0;
     }
     try {

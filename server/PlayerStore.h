@@ -77,6 +77,8 @@ public:
 private:
     struct Statements;
 
+    /// Clears the last failure; false (and a failure) while the store is not open.
+    bool Ready();
     bool Fail(const std::exception& e);
     bool Run(SQLite::Statement& statement);
     bool Migrate(int from);
