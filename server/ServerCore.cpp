@@ -335,6 +335,8 @@ bool ServerCore::HandleLogin(ServerSession& session, const Frame& frame) {
     for (const auto& [type, body] : std::exchange(session.early, {})) {
         Decode(session, type, body);
     }
+    // A battle that an evicted older connection of this id lost is in the record it answers.
+    FlushBattles();
     Send(session, loginReply(*session.record).encode());
     return !session.closing;
 }

@@ -217,7 +217,9 @@ TEST_F(BattleServerTest, LeavingOrASecondLoginMidBattleLoses) {
         EXPECT_EQ(Stored("ann").rank, -10);
         EXPECT_EQ(Stored("bob").rank, 10);
         if (again) {
-            // The new connection is in no battle and may search again.
+            // The new connection's LOGIN reply holds the lost battle; it is in no battle and
+            // may search again.
+            EXPECT_EQ(All<LoginReply>(*again).at(0).rank, -10);
             EXPECT_EQ(Count<BattleResultReply>(*again), 0u);
             EXPECT_EQ(Count<ShowTargetReply>(*again), 0u);
             Search(*again, 1);
