@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         ReplayScript script;
         if (!file || !ReplayScript::Parse(text.str(), script, error)) {
             logLine("cannot use the replay script " + options.replay + ": " +
-                (error.empty() ? std::string("it cannot be read") : error));
+                    (error.empty() ? std::string("it cannot be read") : error));
             return 1;
         }
         handler = std::make_unique<ReplayCore>(std::move(script), steadyClockMs);
