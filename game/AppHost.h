@@ -3,9 +3,11 @@
 #include "platform/display/Bitmap.h"
 
 #include <functional>
+#include <memory>
 
 namespace platform {
 class Stage;
+class TexturePage;
 }
 
 /// What the application object needs of the runtime that hosts it: the stage, the frame
@@ -35,6 +37,9 @@ public:
     /// Draws the whole stage once, fitted as the frame is, into a new picture of the
     /// screen's present size in pixels cleared opaque black; empty when it cannot be drawn.
     virtual platform::Bitmap renderPicture() = 0;
+    /// Uploads a page that was just decoded, so no frame that later shows it pays for that
+    /// (a host without a GPU copy ignores it).
+    virtual void preparePage(const std::shared_ptr<platform::TexturePage>& /*page*/) {}
     /// Ends the application after the current frame with `exitCode`.
     virtual void quit(int exitCode) = 0;
 

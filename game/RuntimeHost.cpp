@@ -37,6 +37,10 @@ platform::Bitmap RuntimeHost::renderPicture() {
     return m_runtime.renderer().renderToBitmap(stage, stage.windowWidth(), stage.windowHeight());
 }
 
+void RuntimeHost::preparePage(const std::shared_ptr<platform::TexturePage>& page) {
+    m_runtime.renderer().prepare(page);
+}
+
 void RuntimeHost::quit(int exitCode) {
     m_runtime.quit(exitCode);
 }

@@ -19,6 +19,7 @@ public:
     void setFrameRate(int framesPerSecond) override;
     void render() override;
     platform::Bitmap renderPicture() override;
+    void preparePage(const std::shared_ptr<platform::TexturePage>& page) override;
     void quit(int exitCode) override;
     void addFrameHandler(Handler handler) override;
     void addActivateHandler(Handler handler) override;

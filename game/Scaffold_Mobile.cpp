@@ -489,6 +489,35 @@ void Scaffold_Mobile::DeliverReports() {
         }
     }
     m_env.services.update(m_deltaTime);
+    if (!m_failed && !m_gameCreated) {
+        PreparePages();
+    }
+}
+
+void Scaffold_Mobile::PreparePages() {
+    // Uploaded as soon as they are decoded, while the logo shows, so that no frame of the
+    // game stops to upload one.
+    std::vector<std::shared_ptr<platform::TexturePage>> pages;
+    for (const auto& picture : {mBackground, mGameLogo, mBack}) {
+        if (picture && picture->picture() && picture->picture()->page) {
+            pages.push_back(picture->picture()->page);
+        }
+    }
+    if (m_textureStore) {
+        const auto& loaded = m_textureStore->pages();
+        pages.insert(pages.end(), loaded.begin(), loaded.end());
+    }
+    for (auto* factory : {m_factory.get(), m_factory2.get(), m_factory3.get()}) {
+        if (factory != nullptr) {
+            const auto more = factory->pages();
+            pages.insert(pages.end(), more.begin(), more.end());
+        }
+    }
+    for (const auto& page : pages) {
+        if (m_preparedPages.insert(page->id()).second) {
+            m_env.host.preparePage(page);
+        }
+    }
 }
 
 void Scaffold_Mobile::UpdateLoadingText(double dt) {

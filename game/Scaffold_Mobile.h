@@ -10,8 +10,10 @@
 #include "platform/display/TextField.h"
 #include "platform/skeleton/SkeletonFactory.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -214,6 +216,7 @@ private:
 
     // The frame's parts.
     void DeliverReports();
+    void PreparePages();
     void UpdateLoadingText(double dt);
     void SwitchToGameLogo();
     void startGame();
@@ -308,6 +311,8 @@ private:
     std::optional<double> m_removePreloaderAt;
     bool m_inRestoreContext = false;
     bool m_restorePending = false;
+    // Pages handed to the host for upload, by id: each is uploaded once, as it is decoded.
+    std::set<std::uint64_t> m_preparedPages;
 };
 
 template <typename... Args>

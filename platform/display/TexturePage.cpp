@@ -19,6 +19,22 @@ TexturePage::TexturePage(std::string name, int width, int height, std::vector<st
     }
 }
 
+const std::vector<std::uint8_t>& TexturePage::pixels() const {
+    if (m_pixels.empty() && m_source) {
+        std::vector<std::uint8_t> again = m_source();
+        if (again.size() == static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4) {
+            m_pixels = std::move(again);
+        }
+    }
+    return m_pixels;
+}
+
+void TexturePage::dropPixels() {
+    if (m_source) {
+        std::vector<std::uint8_t>().swap(m_pixels);
+    }
+}
+
 PicturePtr wholePagePicture(std::shared_ptr<TexturePage> page, std::string name) {
     auto picture = std::make_shared<Picture>();
     picture->name = name.empty() && page ? page->name() : std::move(name);

@@ -1,18 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-/// One atlas page: decoded RGBA pixels kept on the CPU side, so the renderer can
-/// upload them lazily and upload them again after the GPU context is lost.
+/// One atlas page: decoded RGBA pixels on the CPU side, which the renderer uploads.
+/// A page read from a file knows its source: once uploaded its pixels are dropped, and read
+/// again from the file when they are needed (a lost GPU context, a filtered copy), so a page
+/// does not sit in memory twice. A page made from pixels alone keeps them.
 /// The display list never touches the GPU; the renderer keys its own texture cache
 /// by `id()` and `generation()`.
 class TexturePage {
 public:
+    /// Reads the page's pixels again; empty when that fails.
+    using PixelSource = std::function<std::vector<std::uint8_t>()>;
+
     /// Takes `width * height * 4` bytes of straight-alpha RGBA, rows top to bottom.
     TexturePage(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
 
@@ -20,7 +26,16 @@ public:
     const std::string& name() const { return m_name; }
     int width() const { return m_width; }
     int height() const { return m_height; }
-    const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
+    /// The pixels; after `dropPixels` they are read again from the source (and kept until
+    /// dropped again). Empty when the source no longer gives pixels of the page's size.
+    const std::vector<std::uint8_t>& pixels() const;
+
+    /// Where the pixels can be read again from; without one they are never dropped.
+    void setSource(PixelSource source) { m_source = std::move(source); }
+    /// Frees the pixels when the page has a source (the renderer calls it after an upload).
+    void dropPixels();
+    /// True while the pixels are in memory.
+    bool holdsPixels() const { return !m_pixels.empty(); }
 
     /// Unique per page for the whole run.
     std::uint64_t id() const { return m_id; }
@@ -33,7 +48,8 @@ private:
     std::string m_name;
     int m_width;
     int m_height;
-    std::vector<std::uint8_t> m_pixels;
+    mutable std::vector<std::uint8_t> m_pixels;
+    PixelSource m_source;
     std::uint64_t m_id;
     std::uint64_t m_generation = 0;
 };

@@ -349,6 +349,13 @@ void Renderer::present() {
     SDL_RenderPresent(m_renderer);
 }
 
+void Renderer::prepare(const std::shared_ptr<TexturePage>& page) {
+    // Pictures are drawn smoothed unless they ask otherwise: the copy they will use.
+    m_textures->get(page, nullptr, true);
+    // Not a frame's upload: the stats count what drawing itself had to upload.
+    m_textures->takeUploads();
+}
+
 void Renderer::onContextLost() {
     m_textures->clear();
 }

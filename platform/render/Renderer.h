@@ -14,6 +14,7 @@ namespace platform {
 class DisplayObject;
 class Stage;
 class TextureCache;
+class TexturePage;
 class GeometryBatch;
 
 /// What the last frame cost.
@@ -60,6 +61,9 @@ public:
     /// Presents the window's frame.
     void present();
 
+    /// Uploads `page` now, as drawing it unfiltered would, so that no frame that shows it pays
+    /// for the upload (a page read from a file then drops its pixels).
+    void prepare(const std::shared_ptr<TexturePage>& page);
     /// Forgets every GPU texture (they are lost); each is uploaded again at its next use.
     void onContextLost();
     const RenderStats& stats() const { return m_stats; }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -12,6 +13,8 @@ namespace platform {
 namespace {
 // Frames a filtered copy may stay unused before it is dropped.
 constexpr std::uint64_t kFilteredLifetime = 600;
+// The bytes of one band of rows converted on upload.
+constexpr int kBandBytes = 256 << 10;
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::uint32_t format)
@@ -48,8 +51,13 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<TexturePage>& page,
     return entry.texture;
 }
 
-SDL_Texture* TextureCache::upload(const TexturePage& page, const ColorMatrixFilter* filter,
+SDL_Texture* TextureCache::upload(TexturePage& page, const ColorMatrixFilter* filter,
                                   bool smooth) {
+    const std::vector<std::uint8_t>& pixels = page.pixels();
+    if (pixels.empty()) {
+        SDL_Log("texture page '%s' has no pixels to upload", page.name().c_str());
+        return nullptr;
+    }
     SDL_Texture* texture = SDL_CreateTexture(m_renderer, m_format, SDL_TEXTUREACCESS_STATIC,
                                              page.width(), page.height());
     if (!texture) {
@@ -58,22 +66,39 @@ SDL_Texture* TextureCache::upload(const TexturePage& page, const ColorMatrixFilt
         return nullptr;
     }
     const int pitch = page.width() * 4;
-    std::vector<std::uint8_t> pixels = page.pixels();
-    if (filter) {
-        for (std::size_t at = 0; at + 3 < pixels.size(); at += 4) {
-            filter->apply(&pixels[at]);
+    if (!filter && m_format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
+    } else {
+        // A band of rows at a time, filtered and converted into the texture's format: no
+        // second copy of the whole page is ever made.
+        const int bandRows = std::max(1, kBandBytes / pitch);
+        std::vector<std::uint8_t> band;
+        std::vector<std::uint8_t> converted;
+        for (int top = 0; top < page.height(); top += bandRows) {
+            const int rows = std::min(bandRows, page.height() - top);
+            const auto first = pixels.begin() + static_cast<std::ptrdiff_t>(top) * pitch;
+            band.assign(first, first + static_cast<std::ptrdiff_t>(rows) * pitch);
+            if (filter) {
+                for (std::size_t at = 0; at + 3 < band.size(); at += 4) {
+                    filter->apply(&band[at]);
+                }
+            }
+            const std::uint8_t* source = band.data();
+            if (m_format != SDL_PIXELFORMAT_RGBA32) {
+                converted.resize(band.size());
+                SDL_ConvertPixels(page.width(), rows, SDL_PIXELFORMAT_RGBA32, band.data(), pitch,
+                                  m_format, converted.data(), pitch);
+                source = converted.data();
+            }
+            const SDL_Rect rect{0, top, page.width(), rows};
+            SDL_UpdateTexture(texture, &rect, source, pitch);
         }
     }
-    if (m_format != SDL_PIXELFORMAT_RGBA32) {
-        std::vector<std::uint8_t> converted(pixels.size());
-        SDL_ConvertPixels(page.width(), page.height(), SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch,
-                          m_format, converted.data(), pitch);
-        pixels = std::move(converted);
-    }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     ++m_uploads;
+    // Uploaded: a page that can read its pixels again from its file lets them go.
+    page.dropPixels();
     return texture;
 }
 

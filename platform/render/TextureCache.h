@@ -16,7 +16,8 @@ class TexturePage;
 /// The renderer's GPU copies of texture pages: one SDL_Texture per page, filter and
 /// filtering mode, uploaded on first use and again when the page's generation changes.
 /// Copies of pages that no longer exist are dropped by `sweep`. Pages hold RGBA bytes; the
-/// textures are made in `format` (the renderer's fast one) and the pixels converted on upload.
+/// textures are made in `format` (the renderer's fast one) and the pixels converted on upload,
+/// a band of rows at a time. A page read from a file drops its pixels once uploaded.
 class TextureCache {
 public:
     TextureCache(SDL_Renderer* renderer, std::uint32_t format);
@@ -48,7 +49,7 @@ private:
         bool failed = false; // not retried (nor logged again) until the page changes
     };
     using Key = std::tuple<std::uint64_t, std::uint64_t, bool>;
-    SDL_Texture* upload(const TexturePage& page, const ColorMatrixFilter* filter, bool smooth);
+    SDL_Texture* upload(TexturePage& page, const ColorMatrixFilter* filter, bool smooth);
 
     SDL_Renderer* m_renderer;
     std::uint32_t m_format;

@@ -42,6 +42,14 @@ std::shared_ptr<TexturePage> decodePicture(const std::filesystem::path& path,
 
 } // namespace
 
+std::vector<std::shared_ptr<TexturePage>> SkeletonFactory::pages() const {
+    std::vector<std::shared_ptr<TexturePage>> result;
+    for (const auto& [name, atlas] : m_atlases) {
+        result.push_back(atlas->page());
+    }
+    return result;
+}
+
 SkeletonFactory::SkeletonFactory(double textureScale)
     : m_textureScale(textureScale > 0 ? textureScale : 1) {}
 

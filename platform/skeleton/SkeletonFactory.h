@@ -62,6 +62,8 @@ public:
     /// none for a name this factory does not hold.
     ArmaturePtr buildArmature(const std::string& skeletonName) const;
     bool hasSkeleton(const std::string& skeletonName) const;
+    /// The atlas pages decoded so far.
+    std::vector<std::shared_ptr<TexturePage>> pages() const;
     /// Every skeleton name held, ascending.
     std::vector<std::string> skeletonNames() const;
 
