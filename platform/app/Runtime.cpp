@@ -1,5 +1,6 @@
 #include "platform/app/Runtime.h"
 
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Viewport.h"
 #include "platform/render/BitmapIo.h"
@@ -224,6 +225,7 @@ void Runtime::applyActivity(WindowActivity::Signal signal) {
 }
 
 void Runtime::raiseContextLost() {
+    m_redrawNeeded = true;
     m_renderer->onContextLost();
     raise(m_handlers.contextLost);
 }
@@ -250,15 +252,22 @@ void Runtime::handleWindowEvent(const SDL_Event& event) {
         break;
     case SDL_WINDOWEVENT_RESTORED:
         applyActivity(Signal::Restored);
+        m_redrawNeeded = true;
         break;
     case SDL_WINDOWEVENT_HIDDEN:
         applyActivity(Signal::Hidden);
         break;
     case SDL_WINDOWEVENT_SHOWN:
         applyActivity(Signal::Shown);
+        m_redrawNeeded = true;
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         updateViewport();
+        m_redrawNeeded = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // The window system lost what was shown: show it again.
+        m_redrawNeeded = true;
         break;
     default:
         break;
@@ -418,8 +427,19 @@ void Runtime::runOneFrame() {
 }
 
 void Runtime::render() {
-    m_renderer->render(*m_stage);
     m_renderedThisFrame = true;
+    // The headless picture keeps what was drawn into it; a window's back buffer is undefined
+    // after a present, so there a screenshot needs the frame drawn again.
+    const bool pictureKept = m_surface != nullptr || m_screenshots.count(m_frameIndex) == 0;
+    if (!m_redrawNeeded && DisplayChanges::count() == m_drawnChanges && pictureKept) {
+        ++m_framesKept;
+        takeScreenshots();
+        return;
+    }
+    m_redrawNeeded = false;
+    m_drawnChanges = DisplayChanges::count();
+    ++m_framesDrawn;
+    m_renderer->render(*m_stage);
     // Presented at once, so that what the frame handler does after drawing (loading, the
     // game's step) does not hold the picture back; screenshots read it just before.
     takeScreenshots();

@@ -42,7 +42,10 @@ struct KeyDown {
 /// reads `milliseconds()`, calls the stage's step (`stage().step(seconds)`) and then
 /// `render()` itself, so it decides what happens before and after. `render()` presents the
 /// picture at once, taking any screenshot asked for of that frame just before; a frame whose
-/// handler drew nothing is drawn for its screenshot after the handler returns.
+/// handler drew nothing is drawn for its screenshot after the handler returns. A frame whose
+/// picture cannot have changed (the display list's dirty mark has not moved, and nothing
+/// asked for a redraw: a new context, an exposed or resized window) is neither drawn nor
+/// presented; its screenshot is the picture already there.
 class Runtime {
 public:
     using Handler = std::function<void()>;
@@ -89,8 +92,12 @@ public:
     /// The number of the frame running now, or of the next one between frames (from 0).
     std::uint64_t frameIndex() const { return m_frameIndex; }
 
-    /// Draws the stage into this frame's picture and presents it (called by the frame handler).
+    /// Draws the stage into this frame's picture and presents it (called by the frame handler),
+    /// unless the picture would be the same as the last one drawn.
     void render();
+    /// Frames drawn and presented so far, and frames whose unchanged picture was kept.
+    std::uint64_t framesDrawn() const { return m_framesDrawn; }
+    std::uint64_t framesKept() const { return m_framesKept; }
 
     Stage& stage() { return *m_stage; }
     Renderer& renderer() { return *m_renderer; }
@@ -151,6 +158,11 @@ private:
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     bool m_renderedThisFrame = false;
+    // The dirty mark as of the last frame drawn; a redraw is asked for until the first one.
+    std::uint64_t m_drawnChanges = 0;
+    bool m_redrawNeeded = true;
+    std::uint64_t m_framesDrawn = 0;
+    std::uint64_t m_framesKept = 0;
     bool m_finished = false;
     int m_exitCode = 0;
 };

@@ -107,6 +107,9 @@ void Container::setChildIndex(const DisplayObject& child, int index) {
     m_children.erase(m_children.begin() + from);
     index = std::clamp(index, 0, numChildren());
     m_children.insert(m_children.begin() + index, keep);
+    if (index != from) {
+        DisplayChanges::mark();
+    }
 }
 
 bool Container::contains(const DisplayObject& object) const {

@@ -17,27 +17,27 @@ DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setPosition(float x, float y) {
-    m_x = x;
-    m_y = y;
+    DisplayChanges::assign(m_x, x);
+    DisplayChanges::assign(m_y, y);
 }
 
 void DisplayObject::setPivot(float px, float py) {
-    m_pivotX = px;
-    m_pivotY = py;
+    DisplayChanges::assign(m_pivotX, px);
+    DisplayChanges::assign(m_pivotY, py);
 }
 
 void DisplayObject::setScale(float s) {
-    m_scaleX = s;
-    m_scaleY = s;
+    DisplayChanges::assign(m_scaleX, s);
+    DisplayChanges::assign(m_scaleY, s);
 }
 
 void DisplayObject::setSkew(float skewX, float skewY) {
-    m_skewX = skewX;
-    m_skewY = skewY;
+    DisplayChanges::assign(m_skewX, skewX);
+    DisplayChanges::assign(m_skewY, skewY);
 }
 
 void DisplayObject::setAlpha(float alpha) {
-    m_alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f;
+    DisplayChanges::assign(m_alpha, std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f);
 }
 
 Stage* DisplayObject::stage() const {
@@ -109,6 +109,7 @@ float DisplayObject::height() const {
 }
 
 void DisplayObject::setWidth(float w) {
+    DisplayChanges::mark();
     if (m_scaleX == 0) {
         m_scaleX = 1;
     }
@@ -119,6 +120,7 @@ void DisplayObject::setWidth(float w) {
 }
 
 void DisplayObject::setHeight(float h) {
+    DisplayChanges::mark();
     if (m_scaleY == 0) {
         m_scaleY = 1;
     }
@@ -193,6 +195,7 @@ void DisplayObject::removeFromParent(bool dispose) {
 void DisplayObject::dispose() {
     const auto self = weak_from_this().lock();
     m_disposed = true;
+    DisplayChanges::mark();
     removeTouchListeners();
     m_filter.reset();
     if (m_parent) {

@@ -2,6 +2,7 @@
 
 #include "platform/display/BlendMode.h"
 #include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/TouchEvent.h"
 
@@ -35,26 +36,26 @@ public:
 
     float x() const { return m_x; }
     float y() const { return m_y; }
-    void setX(float x) { m_x = x; }
-    void setY(float y) { m_y = y; }
+    void setX(float x) { DisplayChanges::assign(m_x, x); }
+    void setY(float y) { DisplayChanges::assign(m_y, y); }
     void setPosition(float x, float y);
 
     float pivotX() const { return m_pivotX; }
     float pivotY() const { return m_pivotY; }
-    void setPivotX(float px) { m_pivotX = px; }
-    void setPivotY(float py) { m_pivotY = py; }
+    void setPivotX(float px) { DisplayChanges::assign(m_pivotX, px); }
+    void setPivotY(float py) { DisplayChanges::assign(m_pivotY, py); }
     void setPivot(float px, float py);
 
     float scaleX() const { return m_scaleX; }
     float scaleY() const { return m_scaleY; }
-    void setScaleX(float sx) { m_scaleX = sx; }
-    void setScaleY(float sy) { m_scaleY = sy; }
+    void setScaleX(float sx) { DisplayChanges::assign(m_scaleX, sx); }
+    void setScaleY(float sy) { DisplayChanges::assign(m_scaleY, sy); }
     /// Sets both scales.
     void setScale(float s);
 
     /// Radians, clockwise on screen.
     float rotation() const { return m_rotation; }
-    void setRotation(float radians) { m_rotation = radians; }
+    void setRotation(float radians) { DisplayChanges::assign(m_rotation, radians); }
     /// Radians; used by skeleton bones.
     float skewX() const { return m_skewX; }
     float skewY() const { return m_skewY; }
@@ -64,7 +65,7 @@ public:
     /// Clamped to 0..1.
     void setAlpha(float alpha);
     bool visible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible) { DisplayChanges::assign(m_visible, visible); }
     /// An untouchable object (and everything inside it) is skipped by hit testing.
     bool touchable() const { return m_touchable; }
     void setTouchable(bool touchable) { m_touchable = touchable; }
@@ -72,10 +73,10 @@ public:
     void setName(std::string name) { m_name = std::move(name); }
 
     BlendMode blendMode() const { return m_blendMode; }
-    void setBlendMode(BlendMode mode) { m_blendMode = mode; }
+    void setBlendMode(BlendMode mode) { DisplayChanges::assign(m_blendMode, mode); }
     /// A colour-matrix filter applied to this object and everything inside it; null for none.
     const ColorMatrixFilterPtr& filter() const { return m_filter; }
-    void setFilter(ColorMatrixFilterPtr filter) { m_filter = std::move(filter); }
+    void setFilter(ColorMatrixFilterPtr filter) { DisplayChanges::assign(m_filter, std::move(filter)); }
 
     /// The container holding this object, or null.
     Container* parent() const { return m_parent; }
@@ -134,7 +135,7 @@ protected:
     /// Called by Container when the object is added or removed.
     friend class Container;
     friend class Stage;
-    void setParent(Container* parent) { m_parent = parent; }
+    void setParent(Container* parent) { DisplayChanges::assign(m_parent, parent); }
 
 private:
     struct ListenerEntry;

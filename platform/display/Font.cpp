@@ -1,5 +1,6 @@
 #include "platform/display/Font.h"
 
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/FixedFontLibrary.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ std::shared_ptr<FontLibrary> fontLibrary() {
 
 void setFontLibrary(std::shared_ptr<FontLibrary> library) {
     currentLibrary() = library ? std::move(library) : std::make_shared<FixedFontLibrary>();
+    DisplayChanges::mark();
 }
 
 } // namespace platform

@@ -14,13 +14,13 @@ public:
     explicit Image(PicturePtr picture);
 
     const PicturePtr& picture() const { return m_picture; }
-    void setPicture(PicturePtr picture) { m_picture = std::move(picture); }
+    void setPicture(PicturePtr picture) { DisplayChanges::assign(m_picture, std::move(picture)); }
     /// Linear filtering when scaled (on by default); off gives hard pixels.
     bool smoothing() const { return m_smoothing; }
-    void setSmoothing(bool smoothing) { m_smoothing = smoothing; }
+    void setSmoothing(bool smoothing) { DisplayChanges::assign(m_smoothing, smoothing); }
     /// A tint multiplied into the picture, 0xRRGGBB (0xFFFFFF: none).
     std::uint32_t color() const { return m_color; }
-    void setColor(std::uint32_t rgb) { m_color = rgb & 0xFFFFFFu; }
+    void setColor(std::uint32_t rgb) { DisplayChanges::assign(m_color, rgb & 0xFFFFFFu); }
 
     Rect localBounds() const override;
     void accept(DisplayVisitor& visitor) override;

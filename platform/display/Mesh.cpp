@@ -9,6 +9,7 @@ namespace platform {
 Mesh::Mesh(PicturePtr picture) : m_picture(std::move(picture)) {}
 
 void Mesh::setTriangleStrip(int vertexCount) {
+    DisplayChanges::mark();
     m_indices.clear();
     for (int k = 0; k + 2 < vertexCount; ++k) {
         m_indices.insert(m_indices.end(), {k, k + 1, k + 2});

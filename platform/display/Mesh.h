@@ -27,15 +27,21 @@ public:
     explicit Mesh(PicturePtr picture = nullptr);
 
     const PicturePtr& picture() const { return m_picture; }
-    void setPicture(PicturePtr picture) { m_picture = std::move(picture); }
+    void setPicture(PicturePtr picture) { DisplayChanges::assign(m_picture, std::move(picture)); }
     bool smoothing() const { return m_smoothing; }
-    void setSmoothing(bool smoothing) { m_smoothing = smoothing; }
+    void setSmoothing(bool smoothing) { DisplayChanges::assign(m_smoothing, smoothing); }
 
-    /// Editable; indices out of range are skipped when drawing.
-    std::vector<MeshVertex>& vertices() { return m_vertices; }
+    /// Editable (taking them counts as a change); indices out of range are skipped when drawing.
+    std::vector<MeshVertex>& vertices() {
+        DisplayChanges::mark();
+        return m_vertices;
+    }
     const std::vector<MeshVertex>& vertices() const { return m_vertices; }
     /// Three indices per triangle.
-    std::vector<int>& indices() { return m_indices; }
+    std::vector<int>& indices() {
+        DisplayChanges::mark();
+        return m_indices;
+    }
     const std::vector<int>& indices() const { return m_indices; }
     /// Fills the indices with the strip (k, k+1, k+2) for every k over `vertexCount` corners.
     void setTriangleStrip(int vertexCount);
@@ -43,7 +49,7 @@ public:
     /// When false the object's own and its parents' alphas are not applied: the opacity
     /// comes from the vertex alphas and the picture only.
     bool inheritsAlpha() const { return m_inheritsAlpha; }
-    void setInheritsAlpha(bool inherits) { m_inheritsAlpha = inherits; }
+    void setInheritsAlpha(bool inherits) { DisplayChanges::assign(m_inheritsAlpha, inherits); }
 
     /// The bounds of the vertex positions.
     Rect localBounds() const override;

@@ -17,8 +17,8 @@ Quad::Quad(float width, float height, std::uint32_t rgb)
     : m_width(validSize(width)), m_height(validSize(height)), m_color(rgb & 0xFFFFFFu) {}
 
 void Quad::setSize(float width, float height) {
-    m_width = validSize(width);
-    m_height = validSize(height);
+    DisplayChanges::assign(m_width, validSize(width));
+    DisplayChanges::assign(m_height, validSize(height));
 }
 
 Rect Quad::localBounds() const {

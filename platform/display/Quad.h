@@ -16,7 +16,7 @@ public:
     /// Negative sizes count as 0.
     void setSize(float width, float height);
     std::uint32_t color() const { return m_color; }
-    void setColor(std::uint32_t rgb) { m_color = rgb & 0xFFFFFFu; }
+    void setColor(std::uint32_t rgb) { DisplayChanges::assign(m_color, rgb & 0xFFFFFFu); }
 
     Rect localBounds() const override;
     void accept(DisplayVisitor& visitor) override;

@@ -37,11 +37,13 @@ void Stage::setRoot(ContainerPtr root) {
     root->removeFromParent();
     m_root = std::move(root);
     attach(*m_root);
+    DisplayChanges::mark();
 }
 
 void Stage::setWindowSize(int windowWidth, int windowHeight) {
     m_windowWidth = windowWidth;
     m_windowHeight = windowHeight;
+    DisplayChanges::mark();
     m_viewport = showAllViewport(m_width, m_height, windowWidth, windowHeight);
 }
 

@@ -38,6 +38,7 @@ TextField::TextField(float boxWidth, float boxHeight, std::string text, std::str
 
 void TextField::changed() {
     ++m_version;
+    DisplayChanges::mark();
 }
 
 void TextField::setText(std::string text) {

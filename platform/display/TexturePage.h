@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/DisplayChanges.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,7 +44,10 @@ public:
     /// Raised when the GPU copy must be rebuilt (a lost context); the renderer
     /// re-uploads a page whose generation differs from the one it uploaded.
     std::uint64_t generation() const { return m_generation; }
-    void invalidate() { ++m_generation; }
+    void invalidate() {
+        ++m_generation;
+        DisplayChanges::mark();
+    }
 
 private:
     std::string m_name;
