@@ -8,7 +8,7 @@
 namespace platform {
 class Stage;
 class TexturePage;
-}
+} // namespace platform
 
 /// What the application object needs of the runtime that hosts it: the stage, the frame
 /// event with its millisecond clock, activation, keys, the lost-context report, the frame

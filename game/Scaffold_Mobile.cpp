@@ -422,7 +422,7 @@ void Scaffold_Mobile::onEnterFrameHandler() {
     m_wallTime = m_env.host.wallMilliseconds();
     const bool resumed = !m_activeLastFrame;
     m_activeLastFrame = m_active;
-    if (m_removePreloaderAt && m_currTime >= *m_removePreloaderAt) {
+    if (m_removePreloaderAt && *m_removePreloaderAt - m_currTime < HALF_FRAME * 1000) {
         m_removePreloaderAt.reset();
         RemovePreloader();
     }
@@ -456,7 +456,8 @@ void Scaffold_Mobile::onEnterFrameHandler() {
     if (mProgressBar && m_factory && m_factory2 && m_factory3) {
         UpdateProgressBarRatio(dt);
     }
-    if (m_factory1Ready && m_factory2Ready && m_factory3Ready && !m_gameCreated && m_logoTime < 0) {
+    if (m_factory1Ready && m_factory2Ready && m_factory3Ready && !m_gameCreated &&
+        m_logoTime < HALF_FRAME) {
         startGame();
     }
     if (logoShownBefore) {
@@ -465,7 +466,7 @@ void Scaffold_Mobile::onEnterFrameHandler() {
         // as the frame is.
         m_logoTime -= resumed ? dt : frameTime;
     }
-    if (!m_gameLogoCreated && m_logoTime < 0) {
+    if (!m_gameLogoCreated && m_logoTime < HALF_FRAME) {
         SwitchToGameLogo();
     }
 }

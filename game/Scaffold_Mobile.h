@@ -61,6 +61,9 @@ public:
     static constexpr double PRELOADER_REMOVE_DELAY_MS = 150;
     static constexpr int ACTIVE_FRAME_RATE = 60;
     static constexpr int INACTIVE_FRAME_RATE = 4;
+    /// Half an active frame, in seconds: a time due sooner than that is nearer to this frame
+    /// than to the next, so this frame acts on it rather than waiting a whole frame.
+    static constexpr double HALF_FRAME = 0.5 / ACTIVE_FRAME_RATE;
     static constexpr std::uint32_t SKY_BLUE = 0x95DCFF;
 
     /// The preloader's pictures in the application folder.

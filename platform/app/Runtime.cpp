@@ -437,9 +437,10 @@ void Runtime::render() {
         return;
     }
     m_redrawNeeded = false;
-    m_drawnChanges = DisplayChanges::count();
     ++m_framesDrawn;
     m_renderer->render(*m_stage);
+    // Read after drawing: what the drawing itself caches (text rasters) is no change.
+    m_drawnChanges = DisplayChanges::count();
     // Presented at once, so that what the frame handler does after drawing (loading, the
     // game's step) does not hold the picture back; screenshots read it just before.
     takeScreenshots();

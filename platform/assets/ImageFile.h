@@ -2,8 +2,8 @@
 
 #include "platform/display/TexturePage.h"
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 

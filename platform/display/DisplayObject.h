@@ -76,7 +76,9 @@ public:
     void setBlendMode(BlendMode mode) { DisplayChanges::assign(m_blendMode, mode); }
     /// A colour-matrix filter applied to this object and everything inside it; null for none.
     const ColorMatrixFilterPtr& filter() const { return m_filter; }
-    void setFilter(ColorMatrixFilterPtr filter) { DisplayChanges::assign(m_filter, std::move(filter)); }
+    void setFilter(ColorMatrixFilterPtr filter) {
+        DisplayChanges::assign(m_filter, std::move(filter));
+    }
 
     /// The container holding this object, or null.
     Container* parent() const { return m_parent; }

@@ -22,7 +22,8 @@ TexturePage::TexturePage(std::string name, int width, int height, std::vector<st
 const std::vector<std::uint8_t>& TexturePage::pixels() const {
     if (m_pixels.empty() && m_source) {
         std::vector<std::uint8_t> again = m_source();
-        if (again.size() == static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4) {
+        if (again.size() ==
+            static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4) {
             m_pixels = std::move(again);
         }
     }

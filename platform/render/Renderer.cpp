@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -131,8 +132,9 @@ public:
     }
 
     void visit(Mesh& mesh) override {
-        const auto& vertices = mesh.vertices();
-        const auto& indices = mesh.indices();
+        // Read through the const view: taking the editable one counts as a change.
+        const auto& vertices = std::as_const(mesh).vertices();
+        const auto& indices = std::as_const(mesh).indices();
         if (vertices.empty() || indices.size() < 3) {
             return;
         }

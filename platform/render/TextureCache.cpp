@@ -51,8 +51,7 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<TexturePage>& page,
     return entry.texture;
 }
 
-SDL_Texture* TextureCache::upload(TexturePage& page, const ColorMatrixFilter* filter,
-                                  bool smooth) {
+SDL_Texture* TextureCache::upload(TexturePage& page, const ColorMatrixFilter* filter, bool smooth) {
     const std::vector<std::uint8_t>& pixels = page.pixels();
     if (pixels.empty()) {
         SDL_Log("texture page '%s' has no pixels to upload", page.name().c_str());

@@ -91,13 +91,41 @@ TEST_F(ScaffoldTest, WallTimeIsTheHostsSampleOfTheFrameAndStaysPutBetweenFrames)
 TEST_F(ScaffoldTest, GameStartsInTheFrameAfterTheLogoTimeRanOut) {
     // Short frames: the factories are done long before the 1.5 s of the logo.
     Scaffold_Mobile& app = Start();
-    ASSERT_TRUE(RunUntil([&] { return app.GetLogoTime() < 0; }));
+    ASSERT_TRUE(RunUntil([&] { return app.GetLogoTime() < Scaffold_Mobile::HALF_FRAME; }));
     EXPECT_TRUE(app.IsFactoryReady(1) && app.IsFactoryReady(2) && app.IsFactoryReady(3));
     EXPECT_FALSE(app.IsGameStarted()) << "never in the frame the logo time ran out";
     m_host->Frame();
     EXPECT_TRUE(app.IsGameStarted());
     EXPECT_NE(Game::Self(), nullptr);
     EXPECT_NE(Root::assets(), nullptr);
+}
+
+TEST_F(ScaffoldTest, LogoAndPreloaderEndInTheFrameNearestTheirTime) {
+    // Frames of 17 ms: the logo's 1.5 s are due 4 ms after the 88th frame that shows it, so
+    // that frame ends it rather than the 89th, 13 ms late.
+    Scaffold_Mobile& app = Start();
+    m_host->Frame(17);
+    ASSERT_DOUBLE_EQ(app.GetLogoTime(), Scaffold_Mobile::LOGO_TIME) << "the first logo frame";
+    int frames = 0;
+    while (!app.IsGameLogoShown() && frames < 200) {
+        m_host->Frame(17);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 88);
+    EXPECT_NEAR(app.GetLogoTime(), 0.004, 1e-9);
+
+    // The preloader leaves 150 ms after the start: with frames of 16 ms that is 6 ms after
+    // the 9th frame, so the 9th removes it (144 ms) rather than the 10th (160 ms).
+    for (frames = 0; !app.IsGameStarted() && frames < 2000; ++frames) {
+        m_host->Frame(16);
+    }
+    ASSERT_TRUE(app.IsGameStarted());
+    const double startedAt = Scaffold_Mobile::GetTime();
+    for (frames = 0; app.IsPreloaderShown() && frames < 100; ++frames) {
+        m_host->Frame(16);
+    }
+    EXPECT_EQ(frames, 9);
+    EXPECT_NEAR(Scaffold_Mobile::GetTime() - startedAt, 0.144, 1e-9);
 }
 
 TEST_F(ScaffoldTest, GameWaitsForEveryFactory) {
@@ -128,7 +156,7 @@ TEST_F(ScaffoldTest, PreloaderLeaves150MillisecondsAfterTheStart) {
     EXPECT_TRUE(app.IsPreloaderShown());
     ASSERT_TRUE(RunUntil([&] { return !app.IsPreloaderShown(); }));
     EXPECT_NEAR(Scaffold_Mobile::GetTime() - startedAt, 0.15, 1.0 / 60.0 + 1e-9);
-    EXPECT_GE(Scaffold_Mobile::GetTime() - startedAt, 0.15 - 1e-9);
+    EXPECT_GE(Scaffold_Mobile::GetTime() - startedAt, 0.15 - Scaffold_Mobile::HALF_FRAME);
     EXPECT_FALSE(app.GetBarRatio().has_value()) << "the bar is dropped with the preloader";
 }
 

@@ -1,6 +1,7 @@
 #include "DisplayTestSupport.h"
 #include "support/JpegFacts.h"
 
+#include "platform/assets/TextureStore.h"
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"
 #include "platform/display/Mesh.h"
@@ -238,6 +239,58 @@ TEST_F(RenderSceneTest, TexturesAreUploadedOnceAndAgainAfterLoss) {
     page->invalidate();
     m_renderer->render(stage);
     EXPECT_EQ(m_renderer->stats().uploads, 1);
+}
+
+TEST_F(RenderSceneTest, PagesDropTheirPixelsOnceUploadedAndALostContextStillRestoresThem) {
+    TextureStore store;
+    store.enqueueFolder(std::string(FLETCHWYN_TEST_DATA) + "/textures/good");
+    while (store.loading()) {
+        store.pump();
+    }
+    ASSERT_TRUE(store.errors().empty()) << store.errors().front();
+    ASSERT_GE(store.pages().size(), 2u);
+    // Each page whole, fitted into the target, drawn plain and greyed (a filtered copy needs
+    // the pixels again after they were dropped).
+    const auto drawPages = [&] {
+        std::vector<Bitmap> pictures;
+        for (const auto& page : store.pages()) {
+            for (const bool grey : {false, true}) {
+                Stage stage(400, 300);
+                auto image = std::make_shared<Image>(wholePagePicture(page));
+                image->setScale(std::min(400.0f / page->width(), 300.0f / page->height()));
+                image->setFilter(grey ? ColorMatrixFilter::grey() : nullptr);
+                stage.root().addChild(image);
+                pictures.push_back(draw(stage));
+            }
+        }
+        return pictures;
+    };
+    const std::vector<Bitmap> before = drawPages();
+    for (const auto& page : store.pages()) {
+        EXPECT_FALSE(page->holdsPixels()) << page->name() << " is uploaded: its file has it";
+    }
+
+    m_renderer->onContextLost();
+    store.restore();
+    const std::vector<Bitmap> after = drawPages();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(before[i].empty());
+        EXPECT_EQ(after[i].rgba, before[i].rgba);
+    }
+    // The pixels read back from the file are the page's own.
+    const auto& page = *store.pages().front();
+    ASSERT_EQ(page.pixels().size(), static_cast<std::size_t>(page.width()) * page.height() * 4);
+    EXPECT_TRUE(page.holdsPixels());
+}
+
+TEST_F(RenderSceneTest, PagesWithoutAFileKeepTheirPixels) {
+    Stage stage(400, 300);
+    auto page = solidPage(8, 8, 0x00FF00FF);
+    stage.root().addChild(std::make_shared<Image>(picture(page, {0, 0, 8, 8})));
+    draw(stage);
+    EXPECT_TRUE(page->holdsPixels());
 }
 
 TEST_F(RenderSceneTest, RendersIntoABitmapOfAnySize) {

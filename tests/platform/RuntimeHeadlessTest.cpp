@@ -141,6 +141,42 @@ TEST(RuntimeHeadless, ScreenshotIsTheFrameRenderedThen) {
     EXPECT_EQ(page.pixels()[i + 2], 0);
 }
 
+TEST(RuntimeHeadless, AnUnchangedFrameIsKeptAndItsScreenshotIsTheLastDrawnPicture) {
+    // Inactive from frame 4, the picture stands still until frame 10 changes it again.
+    const std::string lastDrawn = (scratchDir() / "last-drawn.png").string();
+    const std::string kept = (scratchDir() / "kept.png").string();
+    const std::string changed = (scratchDir() / "changed.png").string();
+    RuntimeOptions options = headlessOptions(480, 270, 12);
+    options.inputFile = writeFile("inactive.txt", "4 deactivate\n");
+    options.screenshots = {{3, lastDrawn}, {8, kept}, {11, changed}};
+    Runtime runtime(options);
+    std::string error;
+    ASSERT_EQ(runtime.start(error), 0) << error;
+    auto quad = std::make_shared<Quad>(480.0f, 270.0f, 0xFF0000);
+    runtime.stage().root().addChild(quad);
+    runtime.addFrameHandler([&] {
+        const std::uint64_t frame = runtime.frameIndex();
+        if (frame < 4) {
+            quad->setColor(0x102030 * static_cast<std::uint32_t>(frame + 1));
+        } else if (frame >= 10) {
+            quad->setColor(0x00FF00);
+        }
+        quad->setVisible(true); // setting what is already so is no change
+        runtime.render();
+    });
+    EXPECT_EQ(runtime.run(), 0);
+    EXPECT_FALSE(runtime.active());
+    EXPECT_EQ(runtime.framesDrawn(), 5u) << "frames 0-3 and 10";
+    EXPECT_EQ(runtime.framesKept(), 7u);
+
+    const auto before = TextureStore::loadBitmap(lastDrawn);
+    const auto still = TextureStore::loadBitmap(kept);
+    const auto after = TextureStore::loadBitmap(changed);
+    ASSERT_TRUE(before.picture && still.picture && after.picture);
+    EXPECT_EQ(still.picture->page->pixels(), before.picture->page->pixels());
+    EXPECT_NE(after.picture->page->pixels(), before.picture->page->pixels());
+}
+
 TEST(RuntimeHeadless, BadInputScriptStopsStartWithExitCodeTwo) {
     RuntimeOptions options = headlessOptions(960, 540, 1);
     options.inputFile = writeFile("bad.txt", "1 down 1 2\n# fine\n3 shoot\n");
