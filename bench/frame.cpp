@@ -8,6 +8,10 @@
 //   skeleton clock, the game's update) in that busy round and on the scores screen over it,
 //   against the same scenes drawn by bare SDL calls plus the bare world's step. These report
 //   the median and 99th percentile of single frame times as well;
+// - whole frames of the heavy screens, each against the same scene drawn by bare SDL calls
+//   plus the bare world's step: the busy round before a full level-5 stadium (90 seats and
+//   their visitors), the building screen over that stadium while a seat is dragged about, and
+//   the lottery over it while its machine draws;
 // - whole frames of the busy round with the Snail on the field (its smoke and slime alive)
 //   against the same round without a pet.
 #include "gameplay/Arrow.h"
@@ -19,6 +23,8 @@
 #include "gameplay/PhysObject.h"
 #include "gameplay/Root.h"
 #include "gameplay/SeatGrid.h"
+#include "gui/BuildingGUI.h"
+#include "gui/LotteryGUI.h"
 
 #include "platform/assets/TextureStore.h"
 #include "platform/display/Container.h"
@@ -40,6 +46,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,8 +100,19 @@ int stuckArrows(const Game& game) {
     return stuck;
 }
 
-/// The busy round's update; a level-5 stadium of `seats` kind-1 seats, each seating a visitor,
-/// stands behind it (none: no seats at all).
+// A level-5 stadium of `seats` kind-1 seats, each seating a visitor (none: no seats at all).
+void buildStadium(Game& game, int seats) {
+    SeatGrid& grid = *game.GetSeatGrid();
+    grid.DestroySeats_();
+    grid.SetLevel(5);
+    for (int i = 0; i < seats; ++i) {
+        grid.AddSeat(BaseSeat::CreateSeat(1, 200 + 50.0f * static_cast<float>(i % 15),
+                                          100 + 50.0f * static_cast<float>(i / 15)));
+    }
+    grid.NewGame();
+}
+
+/// The busy round's update; a level-5 stadium of `seats` seats stands behind it.
 void BusyRoundUpdate(benchmark::State& state, int seats) {
     Root::sAssets = &Textures();
     platform::Random::shared().reseed(7);
@@ -103,13 +121,7 @@ void BusyRoundUpdate(benchmark::State& state, int seats) {
     game->init(*root);
     game->SetTutorialShown();
     SeatGrid& grid = *game->GetSeatGrid();
-    grid.DestroySeats_();
-    grid.SetLevel(5);
-    for (int i = 0; i < seats; ++i) {
-        grid.AddSeat(BaseSeat::CreateSeat(1, 200 + 50.0f * static_cast<float>(i % 15),
-                                          100 + 50.0f * static_cast<float>(i / 15)));
-    }
-    grid.NewGame();
+    buildStadium(*game, seats);
 
     addBusyField();
     // The arrows fly into the post and stick; their wobble runs out.
@@ -225,49 +237,131 @@ private:
     std::vector<double> m_ms;
 };
 
-enum class Screen { Round, Scores };
+enum class Screen { Round, Scores, Stadium, Building, Lottery };
 
-// The real program in the busy round, or on the scores screen the round's end opens over it.
-std::unique_ptr<GameProgram> startBusy(benchmark::State& state, Screen screen) {
-    auto program = std::make_unique<GameProgram>(true, 7);
-    if (const std::string error = program->start(); !error.empty()) {
-        state.SkipWithError(error.c_str());
-        return nullptr;
-    }
-    if (!program->runToField() || Game::Self() == nullptr) {
-        state.SkipWithError("the field never showed");
-        return nullptr;
-    }
-    Game::Self()->SetTutorialShown();
-    addBusyField();
-    if (screen == Screen::Scores) {
-        Game::Self()->End();
-    }
-    for (int i = 0; i < 60; ++i) {
+// A tap (press and release in one frame) at a stage point.
+void tap(platform::Stage& stage, platform::Point at) {
+    stage.queueStageTouch(platform::TouchPhase::Began, at.x, at.y, 0);
+    stage.queueStageTouch(platform::TouchPhase::Ended, at.x, at.y, 0);
+}
+
+platform::Point middleOf(const platform::DisplayObject& object) {
+    const platform::Rect box = object.localBounds();
+    return object.localToGlobal({box.x + box.w / 2, box.y + box.h / 2});
+}
+
+// The real program on one screen, and what a player does before each of its frames.
+struct BusyProgram {
+    std::unique_ptr<GameProgram> program;
+    std::function<void()> beforeFrame = [] {};
+    void frame() {
+        beforeFrame();
         program->frame();
     }
-    state.counters["arrows_stuck"] = stuckArrows(*Game::Self());
-    return program;
+};
+
+// A seat of the stadium held by a finger that sweeps it to and fro over the field.
+std::function<void()> dragASeat(platform::Stage& stage) {
+    const SeatGrid& grid = *Game::Self()->GetSeatGrid();
+    const platform::Point from = middleOf(*grid.GetSeats()[40]->GetSprite());
+    stage.queueStageTouch(platform::TouchPhase::Began, from.x, from.y, 0);
+    return [&stage, from, frame = 0]() mutable {
+        const float sweep = static_cast<float>(frame++ % 120);
+        const float dx = 4.0f * (sweep < 60 ? sweep : 120 - sweep);
+        stage.queueStageTouch(platform::TouchPhase::Moved, from.x - 120 + dx, from.y, 0);
+    };
+}
+
+// The lottery's machine kept drawing: a new draw is tapped whenever one has paid out.
+std::function<void()> keepDrawing(platform::Stage& stage) {
+    return [&stage] {
+        const LotteryGUI* lottery = Game::Self()->GetLoteryGUI();
+        if (lottery != nullptr && lottery->GetState() != LotteryGUI::State::Drawing &&
+            lottery->GetCoinsButton()->visible()) {
+            tap(stage, middleOf(*lottery->GetCoinsButton()));
+        }
+    };
+}
+
+// The real program in the busy round, or on the screen `screen` opens over it.
+BusyProgram startBusy(benchmark::State& state, Screen screen) {
+    BusyProgram busy{std::make_unique<GameProgram>(true, 7)};
+    GameProgram& program = *busy.program;
+    if (const std::string error = program.start(); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return {};
+    }
+    if (!program.runToField() || Game::Self() == nullptr) {
+        state.SkipWithError("the field never showed");
+        return {};
+    }
+    Game& game = *Game::Self();
+    platform::Stage& stage = program.runtime().stage();
+    game.SetTutorialShown();
+    if (screen != Screen::Round && screen != Screen::Scores) {
+        buildStadium(game, SeatGrid::MAX_SEATS);
+    }
+    if (screen == Screen::Building) {
+        game.BuildingMode();
+    } else {
+        addBusyField();
+    }
+    if (screen == Screen::Scores) {
+        game.End();
+    }
+    if (screen == Screen::Lottery) {
+        // Enough for every draw of the run.
+        game.IncCrystals(1000000);
+        game.CreateMenu(Game::MENU_LOTTERY);
+    }
+    for (int i = 0; i < 60; ++i) {
+        program.frame();
+    }
+    if (screen == Screen::Building) {
+        busy.beforeFrame = dragASeat(stage);
+    } else if (screen == Screen::Lottery) {
+        busy.beforeFrame = keepDrawing(stage);
+    }
+    // Into the act: the seat held and moving, the machine turning.
+    for (int i = 0; i < 30; ++i) {
+        busy.frame();
+    }
+    state.counters["arrows_stuck"] = stuckArrows(game);
+    state.counters["visitors"] = static_cast<double>(game.GetSeatGrid()->GetSeats().size());
+    if (screen == Screen::Lottery &&
+        (game.GetLoteryGUI() == nullptr ||
+         game.GetLoteryGUI()->GetState() != LotteryGUI::State::Drawing)) {
+        state.SkipWithError("the lottery is not drawing");
+        return {};
+    }
+    if (screen == Screen::Building &&
+        (game.GetBuildingGUI() == nullptr || game.GetBuildingGUI()->GetCurrSeat() == nullptr)) {
+        state.SkipWithError("no seat is held");
+        return {};
+    }
+    return busy;
 }
 
 void BM_WholeFrame(benchmark::State& state, Screen screen) {
-    const auto program = startBusy(state, screen);
-    if (!program) {
+    BusyProgram busy = startBusy(state, screen);
+    if (!busy.program) {
         return;
     }
     FrameTimes times;
     for (auto _ : state) {
-        times.time([&] { program->frame(); });
+        times.time([&] { busy.frame(); });
     }
     times.report(state);
-    state.counters["draw_calls"] = program->runtime().renderer().stats().drawCalls;
+    state.counters["draw_calls"] = busy.program->runtime().renderer().stats().drawCalls;
+    state.counters["objects"] = busy.program->runtime().renderer().stats().objects;
 }
 
 void BM_BareFrame(benchmark::State& state, Screen screen) {
-    const auto program = startBusy(state, screen);
-    if (!program) {
+    const BusyProgram busy = startBusy(state, screen);
+    if (!busy.program) {
         return;
     }
+    GameProgram* program = busy.program.get();
     SDL_Renderer* renderer = program->runtime().renderer().sdlRenderer();
     BareScene scene(program->runtime().stage(), program->runtime().screenWidth(),
                     program->runtime().screenHeight());
@@ -330,6 +424,12 @@ BENCHMARK_CAPTURE(BM_BareFrame, round, Screen::Round)->Apply(repeatedInMs);
 BENCHMARK_CAPTURE(BM_WholeFrame, round, Screen::Round)->Apply(repeatedInMs);
 BENCHMARK_CAPTURE(BM_BareFrame, scores, Screen::Scores)->Apply(repeatedInMs);
 BENCHMARK_CAPTURE(BM_WholeFrame, scores, Screen::Scores)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_BareFrame, stadium, Screen::Stadium)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_WholeFrame, stadium, Screen::Stadium)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_BareFrame, building, Screen::Building)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_WholeFrame, building, Screen::Building)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_BareFrame, lottery, Screen::Lottery)->Apply(repeatedInMs);
+BENCHMARK_CAPTURE(BM_WholeFrame, lottery, Screen::Lottery)->Apply(repeatedInMs);
 BENCHMARK_CAPTURE(BM_PetRound, none, BasePet::NO_PET_SKIN)->Apply(repeatedInMs);
 BENCHMARK_CAPTURE(BM_PetRound, snail, BasePet::ULITKA_SKIN)->Apply(repeatedInMs);
 
@@ -344,6 +444,12 @@ int main(int argc, char** argv) {
           "whole frame / bare SDL and world step, busy round"},
          {"BM_WholeFrame/scores", "BM_BareFrame/scores",
           "whole frame / bare SDL and world step, scores screen"},
+         {"BM_WholeFrame/stadium", "BM_BareFrame/stadium",
+          "whole frame / bare SDL and world step, round before a full stadium"},
+         {"BM_WholeFrame/building", "BM_BareFrame/building",
+          "whole frame / bare SDL and world step, building screen, a seat dragged"},
+         {"BM_WholeFrame/lottery", "BM_BareFrame/lottery",
+          "whole frame / bare SDL and world step, lottery drawing"},
          {"BM_PetRound/snail", "BM_PetRound/none",
           "whole frame, busy round with the snail / without a pet"}});
 }

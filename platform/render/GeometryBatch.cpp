@@ -49,6 +49,20 @@ void GeometryBatch::addFill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMod
     m_fills.push_back(rect);
 }
 
+void GeometryBatch::addCopy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& src,
+                            const SDL_FRect& dst, SDL_Color color) {
+    flush();
+    // Tint, alpha and blend mode are read when the call is queued; the tint is put back at
+    // once for the triangles that use this texture with their own vertex colours.
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++m_drawCalls;
+}
+
 void GeometryBatch::flush() {
     flushTriangles();
     flushFills();

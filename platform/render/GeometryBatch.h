@@ -9,7 +9,8 @@ namespace platform {
 /// Collects consecutive draws that share one state and sends them to SDL as one call:
 /// triangles of one texture and blend mode as one SDL_RenderGeometry call, solid rectangles
 /// of one colour and blend mode as one SDL_RenderFillRects call. A change of kind, texture,
-/// colour or blend mode sends what was collected, so the draw order is kept.
+/// colour or blend mode sends what was collected, so the draw order is kept. A copied picture
+/// goes out as one SDL_RenderCopyF in its place in that order.
 class GeometryBatch {
 public:
     explicit GeometryBatch(SDL_Renderer* renderer) : m_renderer(renderer) {}
@@ -23,6 +24,9 @@ public:
     /// Adds a solid rectangle in target pixels. An opaque one with the normal blend mode is
     /// written without blending, which gives the same pixels faster.
     void addFill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
+    /// Copies `src` of `texture` to `dst` of the target, stretched to fit, tinted by `color`.
+    void addCopy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& src,
+                 const SDL_FRect& dst, SDL_Color color);
     /// Sends what was collected.
     void flush();
     /// Draw calls made since the last call.

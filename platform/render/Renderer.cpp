@@ -21,6 +21,9 @@ namespace platform {
 
 namespace {
 
+// How far from a whole pixel a position or size may be and still count as one.
+constexpr float kWholePixel = 1e-3f;
+
 std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f));
 }
@@ -43,8 +46,10 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
 // batch with pixel-space triangles.
 class DrawPass : public DisplayVisitor {
 public:
-    DrawPass(TextureCache& textures, GeometryBatch& batch, RenderStats& stats, float pixelScale)
-        : m_textures(textures), m_batch(batch), m_stats(stats), m_pixelScale(pixelScale) {}
+    DrawPass(TextureCache& textures, GeometryBatch& batch, RenderStats& stats, float pixelScale,
+             bool copyPictures)
+        : m_textures(textures), m_batch(batch), m_stats(stats), m_pixelScale(pixelScale),
+          m_copyPictures(copyPictures) {}
 
     void draw(DisplayObject& object, const Matrix& parentToPixels) {
         if (!object.visible() || object.disposed()) {
@@ -89,10 +94,14 @@ public:
         const PixelRect& r = picture->region;
         const Rect local{static_cast<float>(picture->frame.x), static_cast<float>(picture->frame.y),
                          static_cast<float>(r.w), static_cast<float>(r.h)};
+        const SDL_Color color = colorOf(image.color(), m_state.alpha, m_state.filter);
+        if (copied(texture, {r.x, r.y, r.w, r.h}, local, color)) {
+            return;
+        }
         const float pw = static_cast<float>(page.width());
         const float ph = static_cast<float>(page.height());
         const Rect uv{r.x / pw, r.y / ph, r.w / pw, r.h / ph};
-        addQuad(texture, local, uv, colorOf(image.color(), m_state.alpha, m_state.filter));
+        addQuad(texture, local, uv, color);
     }
 
     void visit(Quad& quad) override {
@@ -127,7 +136,11 @@ public:
             return;
         }
         if (SDL_Texture* texture = m_textures.get(raster.page, m_state.filter, true)) {
-            addQuad(texture, raster.rect, {0, 0, 1, 1}, colorOf(0xFFFFFF, m_state.alpha, nullptr));
+            const SDL_Color color = colorOf(0xFFFFFF, m_state.alpha, nullptr);
+            if (!copied(texture, {0, 0, raster.page->width(), raster.page->height()}, raster.rect,
+                        color)) {
+                addQuad(texture, raster.rect, {0, 0, 1, 1}, color);
+            }
         }
     }
 
@@ -191,6 +204,31 @@ private:
         const ColorMatrixFilter* filter = nullptr; // owned by the tree or m_composed
     };
 
+    // Copies `src` when the current transform puts `local` on whole target pixels at its own
+    // size, unturned: SDL's software renderer copies such a picture far faster than it draws
+    // it as two triangles, with the same pixels. Stretched pictures stay triangles, which it
+    // draws faster than it stretches a copy.
+    bool copied(SDL_Texture* texture, const SDL_Rect& src, const Rect& local, SDL_Color color) {
+        const Matrix& m = m_state.matrix;
+        if (!m_copyPictures || m.b != 0 || m.c != 0) {
+            return false;
+        }
+        const Point corner = m.apply({local.x, local.y});
+        const float x = std::round(corner.x);
+        const float y = std::round(corner.y);
+        const bool whole = std::abs(corner.x - x) < kWholePixel &&
+                           std::abs(corner.y - y) < kWholePixel &&
+                           std::abs(m.a * local.w - static_cast<float>(src.w)) < kWholePixel &&
+                           std::abs(m.d * local.h - static_cast<float>(src.h)) < kWholePixel;
+        if (!whole) {
+            return false;
+        }
+        m_batch.addCopy(texture, sdlBlend(m_state.blend), src,
+                        {x, y, static_cast<float>(src.w), static_cast<float>(src.h)}, color);
+        ++m_stats.objects;
+        return true;
+    }
+
     void addQuad(SDL_Texture* texture, const Rect& local, const Rect& uv, SDL_Color color) {
         const Matrix& m = m_state.matrix;
         const Point tl = m.apply({local.x, local.y});
@@ -209,6 +247,7 @@ private:
     GeometryBatch& m_batch;
     RenderStats& m_stats;
     float m_pixelScale;
+    bool m_copyPictures;
     State m_state;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
@@ -229,7 +268,13 @@ bool outputSize(SDL_Renderer* renderer, int& width, int& height) {
 Renderer::Renderer(SDL_Renderer* renderer)
     : m_renderer(renderer), m_format(textureFormatFor(renderer)),
       m_textures(std::make_unique<TextureCache>(renderer, m_format)),
-      m_batch(std::make_unique<GeometryBatch>(renderer)) {}
+      m_batch(std::make_unique<GeometryBatch>(renderer)) {
+    // Only SDL's software renderer copies faster than it draws triangles; on a GPU the
+    // batches stay whole.
+    SDL_RendererInfo info{};
+    m_copyPictures =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() = default;
 
@@ -265,7 +310,7 @@ void Renderer::render(Stage& stage) {
 void Renderer::drawTree(DisplayObject& object, const Matrix& toPixels, float pixelScale) {
     // Keep the tree alive while it is drawn, even if it is the only owner's last reference.
     const auto keep = object.weak_from_this().lock();
-    DrawPass pass(*m_textures, *m_batch, m_stats, pixelScale);
+    DrawPass pass(*m_textures, *m_batch, m_stats, pixelScale, m_copyPictures);
     pass.draw(object, toPixels);
     m_batch->flush();
 }

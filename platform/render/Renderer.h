@@ -77,6 +77,9 @@ private:
     std::uint32_t m_format;
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<GeometryBatch> m_batch;
+    // Pictures on whole pixels at their own size are copied rather than batched (on the
+    // software renderer).
+    bool m_copyPictures = false;
     RenderStats m_stats;
 };
 

@@ -200,7 +200,7 @@ TEST_F(RenderSceneTest, ConsecutivePicturesOfOnePageAreOneDrawCall) {
             const auto& page = alternate && i % 2 ? pageB : pageA;
             auto image = std::make_shared<Image>(picture(page, {(i % 4) * 16, 0, 16, 16}));
             image->setPosition(static_cast<float>(i * 3), static_cast<float>(i * 2));
-            image->setRotation(0.1f * static_cast<float>(i));
+            image->setRotation(0.1f * static_cast<float>(i + 1)); // turned: triangles
             stage.root().addChild(image);
         }
     };
@@ -420,6 +420,49 @@ void buildSolidScene(Stage& stage, bool asMeshes,
 
 // Unrotated solid quads go out as filled rectangles; the frame must be the one the same
 // rectangles give as triangles, at any stage scale and with every blend the game uses.
+TEST_F(RenderSceneTest, PicturesOnWholePixelsAreCopiedPixelForPixel) {
+    // A page of varied colours and alphas, so that any shift or resampling would show.
+    std::vector<std::uint8_t> pixels(32 * 32 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const auto p = static_cast<std::uint8_t>(i / 4);
+        pixels[i] = static_cast<std::uint8_t>(p * 7);
+        pixels[i + 1] = static_cast<std::uint8_t>(p * 13);
+        pixels[i + 2] = static_cast<std::uint8_t>(255 - p);
+        pixels[i + 3] = static_cast<std::uint8_t>(p % 3 == 0 ? 255 : p);
+    }
+    auto page = std::make_shared<TexturePage>("varied", 32, 32, pixels);
+    // Plain, faded, tinted and added pictures at whole positions, and one half a pixel off.
+    Stage stage(400, 300);
+    stage.root().addChild(std::make_shared<Quad>(400, 300, 0x336699));
+    for (int i = 0; i < 5; ++i) {
+        auto image = std::make_shared<Image>(picture(page, {i * 4, i * 2, 20, 18}));
+        image->setPosition(20.0f + 60.0f * static_cast<float>(i) + (i == 4 ? 0.5f : 0.0f), 30);
+        image->setAlpha(i == 1 ? 0.5f : 1.0f);
+        image->setColor(i == 2 ? 0xFF8040 : 0xFFFFFF);
+        image->setBlendMode(i == 3 ? BlendMode::Add : BlendMode::Auto);
+        stage.root().addChild(image);
+    }
+    const Bitmap got = draw(stage);
+    EXPECT_EQ(m_renderer->stats().drawCalls, 6) << "the fill, four copies, the triangles";
+    EXPECT_EQ(m_renderer->stats().objects, 6);
+    // Every opaque pixel of the plain picture lands on its own target pixel.
+    int opaque = 0;
+    for (int y = 0; y < 18; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * 32 + x) * 4;
+            if (pixels[at + 3] != 255) {
+                continue;
+            }
+            ++opaque;
+            const std::uint32_t want = (std::uint32_t{pixels[at]} << 16) |
+                                       (std::uint32_t{pixels[at + 1]} << 8) | pixels[at + 2];
+            ASSERT_EQ(rgb(got, 20 + x, 30 + y), want) << x << "," << y;
+        }
+    }
+    EXPECT_GT(opaque, 100);
+    EXPECT_TRUE(near(rgb(got, 90, 40), 0x336699, 120)) << "the faded one lets the fill through";
+}
+
 TEST_F(RenderSceneTest, SolidQuadsDrawTheSamePixelsAsTriangles) {
     auto page = solidPage(16, 16, 0xE0C040FF);
     for (const auto& [w, h] : {std::pair{400, 300}, std::pair{397, 223}, std::pair{960, 540}}) {
