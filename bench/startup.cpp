@@ -4,7 +4,9 @@
 // application object and preloader pictures made; the first frame, which presents the maker's
 // logo before any loading, begins at once) and when the frame that first shows the field
 // without the preloader has been presented. Beside it, the time a bare exec of the game program
-// takes to print its help and end, which the start-up includes once.
+// takes to print its help and end, which the start-up includes once. And, in this process on
+// the same real clock, the longest time between two frames from the logo's end to the first
+// field frame: a frame that stalls (an upload, a parse) shows as a gap longer than 16.7 ms.
 #include "GameProgram.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -112,6 +115,42 @@ void BM_ExecGameHelp(benchmark::State& state) {
     }
 }
 
+void BM_LongestFrameLogoEndToField(benchmark::State& state) {
+    for (auto _ : state) {
+        GameProgram program(false, 1);
+        if (!program.start().empty()) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        double longest = 0;
+        double last = -1;
+        for (int frame = 0; frame < 2000; ++frame) {
+            if (program.app().IsGameCreated() && !program.app().IsPreloaderShown()) {
+                break;
+            }
+            if (!program.frame()) {
+                state.SkipWithError("the program ended");
+                return;
+            }
+            // Frames are counted from the first one that shows the game's logo.
+            if (program.app().IsGameLogoShown()) {
+                const double now = program.runtime().milliseconds();
+                if (last >= 0) {
+                    longest = std::max(longest, now - last);
+                }
+                last = now;
+            }
+        }
+        state.SetIterationTime(longest / 1000);
+    }
+}
+
+BENCHMARK(BM_LongestFrameLogoEndToField)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
 BENCHMARK(BM_ExecGameHelp)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
