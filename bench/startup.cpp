@@ -116,6 +116,7 @@ void BM_ExecGameHelp(benchmark::State& state) {
 }
 
 void BM_LongestFrameLogoEndToField(benchmark::State& state) {
+    double worst = 0;
     for (auto _ : state) {
         GameProgram program(false, 1);
         if (!program.start().empty()) {
@@ -142,15 +143,16 @@ void BM_LongestFrameLogoEndToField(benchmark::State& state) {
             }
         }
         state.SetIterationTime(longest / 1000);
+        worst = std::max(worst, longest);
     }
+    // The time is the runs' mean; the worst run's gap beside it.
+    state.counters["worst_ms"] = worst;
 }
 
 BENCHMARK(BM_LongestFrameLogoEndToField)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
+    ->Iterations(7);
 BENCHMARK(BM_ExecGameHelp)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
