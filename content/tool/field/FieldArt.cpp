@@ -17,6 +17,7 @@ std::vector<ArtPicture> makeFieldPictures() {
     addPresentParticlePictures(out);
     addPresentPictures(out);
     addLotteryPictures(out);
+    addMultiplayerPictures(out);
     return out;
 }
 

@@ -38,5 +38,8 @@ void addPresentParticlePictures(std::vector<ArtPicture>& out);
 /// The lottery screen's draw button and pet rays, and the lottery, video and rating strips'
 /// buttons.
 void addLotteryPictures(std::vector<ArtPicture>& out);
+/// The online menu's background, caption ribbon, battle-mode buttons, marker, searching
+/// panel and its buttons.
+void addMultiplayerPictures(std::vector<ArtPicture>& out);
 
 } // namespace content
