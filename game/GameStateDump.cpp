@@ -1,6 +1,7 @@
 #include "GameStateDump.h"
 
 #include "BanerDump.h"
+#include "MultiplayerDump.h"
 #include "BuildingDump.h"
 #include "LayoutDump.h"
 #include "LotteryDump.h"
@@ -231,6 +232,7 @@ std::string GameStateDump::ToJson(const Game* game) {
         BuildingDump::AddTo(state, nullptr);
         NetStateDump::Add(state);
         BanerDump::AddTo(state, nullptr);
+        MultiplayerDump::AddTo(state, nullptr);
         ServicesDump::AddTo(state);
         LotteryDump::AddTo(state, nullptr);
         SelectionDump::AddTo(state, nullptr);
@@ -281,6 +283,7 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["oldBestScore"] = Game::GetOldTopScore();
     state["time"] = Scaffold_Mobile::GetTime();
     BanerDump::AddTo(state, game);
+    MultiplayerDump::AddTo(state, game);
     state["achievements"] = game->GetAchievementsOpened();
     state["localGames"] = Game::GetLocalGames();
     state["onlineGames"] = Game::GetOnlineGames();

@@ -1,8 +1,21 @@
 #include "gui/HighscoresGUI.h"
 
+#include "gameplay/Game.h"
+#include "gui/MultiplayerGUI.h"
+
 #include "platform/display/TouchEvent.h"
 
-HighscoresGUI::HighscoresGUI() : PlaceholderGUI("highscores", "Highscores") {}
+HighscoresGUI::HighscoresGUI() : PlaceholderGUI("highscores", "Highscores", "Back") {}
+
+void HighscoresGUI::Destroy() {
+    // The online menu below hid its mode choice while the tables were shown.
+    if (Game* game = Game::Self()) {
+        if (MultiplayerGUI* online = game->GetMultiplayerGUI()) {
+            online->UpdateGUIMode(MultiplayerGUI::SElECT_MODE);
+        }
+    }
+    PlaceholderGUI::Destroy();
+}
 
 void HighscoresGUI::ReportTouch(const platform::TouchEvent& event,
                                 const platform::Container& root) {

@@ -138,7 +138,7 @@ TEST_F(NetGame, OnlyTheFirstLoginReplyOfAConnectionIsMerged) {
     EXPECT_EQ(Game::Self()->GetTotalCoins(), 900);
 }
 
-TEST_F(NetGame, SearchSendsOneRankedSearchAndALossWhileSearchingOpensNoScreen) {
+TEST_F(NetGame, PlaySendsOneRankedSearchAndALossWhileSearchingOpensNoScreen) {
     // Online play asks for a signed-in player.
     m_services.games->setSupported(true);
     Start();
@@ -147,8 +147,8 @@ TEST_F(NetGame, SearchSendsOneRankedSearchAndALossWhileSearchingOpensNoScreen) {
     ASSERT_TRUE(ConnectInGame());
     auto* menu = dynamic_cast<MultiplayerGUI*>(Game::Self()->CreateMenu(Game::MENU_MULTIPLAYER));
     ASSERT_NE(menu, nullptr);
-    menu->Search();
-    menu->Search();
+    menu->Play();
+    menu->Play();
     EXPECT_TRUE(MultiplayerGUI::_IsInFindingGame());
     const auto searches = [this] {
         return std::count(m_peer.received.types.begin(), m_peer.received.types.end(),

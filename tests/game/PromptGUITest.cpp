@@ -201,7 +201,7 @@ TEST_F(PromptGUITest, TheVeilTakesTouchesMeantForTheScreensBelow) {
     // On the online menu's Play, which would open the sign-in prompt, and on the bare veil.
     auto* menu = dynamic_cast<MultiplayerGUI*>(game.GetMenu(Game::MENU_MULTIPLAYER));
     ASSERT_NE(menu, nullptr);
-    Press(menu->GetButton());
+    Press(*menu->GetPlayButton());
     Touch(platform::TouchPhase::Began, 100, 500);
     Touch(platform::TouchPhase::Ended, 100, 500);
     m_host->Frame();
@@ -237,7 +237,7 @@ TEST_F(PromptGUITest, TheOnlineMenusPlayLeadsBySignInAndConnection) {
     auto* menu = dynamic_cast<MultiplayerGUI*>(game.CreateMenu(Game::MENU_MULTIPLAYER));
     ASSERT_NE(menu, nullptr);
     m_host->Frame();
-    Press(menu->GetButton());
+    Press(*menu->GetPlayButton());
     m_host->Frame();
     EXPECT_EQ(game.GetMenuIds().back(), Game::MENU_LOGIN) << "not signed in";
 
@@ -245,7 +245,7 @@ TEST_F(PromptGUITest, TheOnlineMenusPlayLeadsBySignInAndConnection) {
     m_services.games->signIn();
     m_host->Frame();
     ASSERT_TRUE(Scaffold_Mobile::Logined());
-    Press(menu->GetButton());
+    Press(*menu->GetPlayButton());
     m_host->Frame();
     EXPECT_EQ(game.GetMenuIds().back(), Game::MENU_SERVER_IS_OFFLINE) << "signed in, no server";
 }
