@@ -35,7 +35,13 @@ constexpr float ONLINE_WIDTH = 320;
 constexpr float ONLINE_HEIGHT = 28;
 constexpr float SEARCH_WIDTH = 300;
 constexpr float SEARCH_HEIGHT = 75;
-constexpr float BANER_GAP = 40;
+/// The banner preview's half width, its height from the hanging point to the pole's foot, and
+/// the gap between it and the previews standing either side.
+constexpr float BANER_HALF_WIDTH = 75;
+constexpr float BANER_HEIGHT = 265;
+constexpr float PREVIEW_GAP = 90;
+/// The previews stand this far above the bottom edge, on the dais's rim.
+constexpr float FLOOR_ABOVE_BOTTOM = 110;
 
 float StageWidth() {
     return static_cast<float>(Scaffold_Mobile::GetStageWidth());
@@ -153,12 +159,14 @@ void MultiplayerGUI::BuildBanerGroup() {
     // Between the mode column and the highscores button, above the bottom row.
     const float columnRight = EDGE + 230;
     const float highscoresLeft = StageWidth() - EDGE - ROUND;
-    m_banerGroup->setPosition((columnRight + highscoresLeft) / 2, StageHeight() * 0.22f);
+    // The group's origin is the middle of the floor the previews and the banner's pole stand on.
+    m_banerGroup->setPosition((columnRight + highscoresLeft) / 2,
+                              StageHeight() - FLOOR_ABOVE_BOTTOM);
     GetContainer().addChild(m_banerGroup);
     m_baner = std::make_unique<PlayerBaner>(m_banerBgDecoFrame, m_banerIconFrame, m_banerOuterFrame,
                                             m_myRank);
     m_baner->HidePlayerName();
-    m_baner->SetPosition(0, 0);
+    m_baner->SetPosition(-BANER_HALF_WIDTH, -BANER_HEIGHT);
     m_banerGroup->addChild(m_baner->GetSprite());
 }
 
@@ -388,7 +396,7 @@ void MultiplayerGUI::CreatePlayer() {
         const platform::DisplayObjectPtr& display = arm->display();
         display->removeFromParent();
         display->setScale(2 * static_cast<float>(Consts::NORMAL_CHAR_SCALE));
-        display->setPosition(-BANER_GAP - 60, 200);
+        display->setPosition(-BANER_HALF_WIDTH - PREVIEW_GAP, 0);
         display->setAlpha(m_previewAlpha);
         m_banerGroup->addChild(display);
     }
@@ -420,7 +428,7 @@ void MultiplayerGUI::CreatePet() {
         const platform::DisplayObjectPtr& display = arm->display();
         display->removeFromParent();
         display->setScale(2);
-        display->setPosition(BANER_GAP + 70, 200);
+        display->setPosition(BANER_HALF_WIDTH + PREVIEW_GAP, 0);
         display->setAlpha(m_previewAlpha);
         m_banerGroup->addChild(display);
     }

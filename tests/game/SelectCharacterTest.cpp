@@ -252,9 +252,10 @@ TEST_F(SelectCharacterTest, ChoosingACharacterEndsATrySavesWithoutUploadAndStart
 }
 
 TEST_F(SelectCharacterTest, ChoosingOverTheOnlineMenuStartsNoRoundAndKeepsTheTry) {
-    FreeTry::StartTry(FreeTry::PET, 4);
     TheGame().OpenChar(5);
     TheGame().CreateMenu(Game::MENU_MULTIPLAYER);
+    // The online menu ends a try when it opens; one started after it runs on.
+    FreeTry::StartTry(FreeTry::PET, 4);
     Frames(1);
     SelectCharacterGUI& screen = Open();
     ScrollTo(screen, 5);
