@@ -1,10 +1,10 @@
 #include "GameStateDump.h"
 
 #include "BanerDump.h"
-#include "MultiplayerDump.h"
 #include "BuildingDump.h"
 #include "LayoutDump.h"
 #include "LotteryDump.h"
+#include "MultiplayerDump.h"
 #include "NetStateDump.h"
 #include "PetStateDump.h"
 #include "PresentDump.h"

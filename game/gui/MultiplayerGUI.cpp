@@ -221,9 +221,8 @@ void MultiplayerGUI::BuildModeButtons() {
             base + "_selected0000", base + "_disabled0000");
         const int mode = Consts::BATTLE_TYPE_RANKED + i;
         // A disabled button takes no touch, so it gives no sound either.
-        button->GetButton()->setOnBegan([](platform::TouchEvent&) {
-            SoundManager::PlayButtonDown();
-        });
+        button->GetButton()->setOnBegan(
+            [](platform::TouchEvent&) { SoundManager::PlayButtonDown(); });
         button->GetButton()->setOnEnded([this, mode](platform::TouchEvent&) {
             SoundManager::PlayButtonUp();
             UpdateMode(mode);

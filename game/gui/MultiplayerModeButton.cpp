@@ -20,8 +20,8 @@ MultiplayerModeButton::MultiplayerModeButton(float x, float y, const std::string
     m_container->addChild(m_button);
 
     const float width = m_button->width() - TEXT_MARGIN;
-    m_text = ScreenParts::MakeText(width, TEXT_HEIGHT, TEXT_SIZE, 0xFFFFFF,
-                                   platform::HAlign::Center);
+    m_text =
+        ScreenParts::MakeText(width, TEXT_HEIGHT, TEXT_SIZE, 0xFFFFFF, platform::HAlign::Center);
     m_text->setAutoScale(true);
     m_text->setWordWrap(false);
     m_text->setText(TextManager::getText(textKey));

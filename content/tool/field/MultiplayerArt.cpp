@@ -276,12 +276,10 @@ void addMultiplayerPictures(std::vector<ArtPicture>& out) {
         shapes::roundedRect(cr, 16, 16, 568, 118, 22);
         shapes::stroke(cr, Colour{1, 1, 1, 0.25}, 2);
     });
-    addPicture(out, "multiplayer_oponent_10000", 120, 130, [](cairo_t* cr) {
-        drawOpponent(cr, 120, 130, Colour::hex(0x3A8DF0), false);
-    });
-    addPicture(out, "multiplayer_oponent_20000", 120, 130, [](cairo_t* cr) {
-        drawOpponent(cr, 120, 130, Colour::hex(0xE5484D), true);
-    });
+    addPicture(out, "multiplayer_oponent_10000", 120, 130,
+               [](cairo_t* cr) { drawOpponent(cr, 120, 130, Colour::hex(0x3A8DF0), false); });
+    addPicture(out, "multiplayer_oponent_20000", 120, 130,
+               [](cairo_t* cr) { drawOpponent(cr, 120, 130, Colour::hex(0xE5484D), true); });
     // One dot of the three: it lights up and fades over six frames.
     addClip(out, "multiplayer_search_anim", 6, 40, 40, [](cairo_t* cr, double, int frame) {
         const double light = 0.5 + 0.5 * std::cos(2 * PI * frame / 6.0);
