@@ -94,10 +94,11 @@ fs::path SignedInData(const std::string& name) {
     return data;
 }
 
-// The online menu (the HUD's bottom-left button) at 6 s, its Search at 7 s, then the shots:
+// The online menu (the HUD's bottom-left button) at 6 s, its Play (bottom right) at 7 s, then
+// the shots:
 // each a touch held for 40 frames, from the frames given.
 std::string Input(const std::vector<int>& shots) {
-    std::string input = "360 down 60 470\n361 up 60 470\n420 down 400 50\n421 up 400 50\n";
+    std::string input = "360 down 60 470\n361 up 60 470\n420 down 903 483\n421 up 903 483\n";
     for (const int frame : shots) {
         input += std::to_string(frame) + " down 700 200\n" + std::to_string(frame + 40) +
                  " up 700 200\n";

@@ -78,12 +78,12 @@ TEST(OnlineMenuBanner, PreviewShowsTheSavedFramesHolderRankAndColoursWithoutTheN
     EXPECT_EQ(banner["scale"], 0.5);
     EXPECT_EQ(dump["stadium"]["banners"], 0);
 
-    // The cloth hangs right of the title: its top left in the saved background colour, the
-    // icon's centre in the icon colour.
+    // The cloth hangs between the mode column and the highscores button: its top left in the
+    // saved background colour, the icon's centre in the icon colour.
     const e2e::Screenshot shot(shotPath);
     ASSERT_TRUE(shot.ok()) << shot.error();
-    EXPECT_TRUE(near(shot, 741, 150, 0x2060C0)) << std::hex << shot.rgb(741, 150);
-    EXPECT_TRUE(near(shot, 783, 222, 0xFF0000)) << std::hex << shot.rgb(783, 222);
+    EXPECT_TRUE(near(shot, 506, 180, 0x2060C0)) << std::hex << shot.rgb(506, 180);
+    EXPECT_TRUE(near(shot, 548, 252, 0xFF0000)) << std::hex << shot.rgb(548, 252);
 }
 
 } // namespace

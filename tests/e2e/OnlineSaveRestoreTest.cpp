@@ -155,7 +155,7 @@ TEST(OnlineSaveRestore, TheOnlineMenusPlayLeadsToSignInWhichReconnectsAndMerges)
     // The HUD's online button, the online menu's Play, then the prompt's sign-in button; the
     // states at the prompt and at the end are dumped.
     const std::string input = "300 down 60 470\n301 up 60 470\n"
-                              "330 down 480 378\n331 up 480 378\n"
+                              "330 down 903 483\n331 up 903 483\n"
                               "360 down 480 380\n361 up 480 380\n";
     const fs::path script = data / "input.txt";
     std::ofstream(script) << input;

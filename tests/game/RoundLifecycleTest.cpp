@@ -269,8 +269,8 @@ TEST_F(Round, EveryRoadBackToTheFieldIsWalkable) {
     EXPECT_EQ(game().GetMenuIds(), (std::vector<int>{Game::MENU_INGAME}));
     Frame();
 
-    // Every screen not built yet leads back to a round. The prompts close onto the screen
-    // below, and the online menu's Play leads to them (their own tests); the building screen's
+    // Every screen not built yet leads back to a round. The prompts and the highscores close
+    // onto the screen below, and the online menu's Play leads to them (their own tests); the building screen's
     // exit is walked above, the selection screen's, the lottery's and the present screens' roads in
     // their own tests.
     for (int id = Game::MENU_BUILDING + 1; id <= Game::MENU_SERVER_IS_OFFLINE; ++id) {
@@ -279,7 +279,7 @@ TEST_F(Round, EveryRoadBackToTheFieldIsWalkable) {
             id == Game::MENU_LANGUAGES || id == Game::MENU_CREDITS ||
             id == Game::MENU_LOGIN_TO_SAVE || id == Game::MENU_MULTIPLAYER ||
             id == Game::MENU_SERVER_IS_OFFLINE || id == Game::MENU_PRESENT ||
-            id == Game::MENU_PRESENT_NOTIFICATION) {
+            id == Game::MENU_PRESENT_NOTIFICATION || id == Game::MENU_HIGHSCORES) {
             continue;
         }
         game().CreateMenu(id);
