@@ -42,6 +42,9 @@ constexpr float BANER_HEIGHT = 265;
 constexpr float PREVIEW_GAP = 90;
 /// The previews stand this far above the bottom edge, on the dais's rim.
 constexpr float FLOOR_ABOVE_BOTTOM = 110;
+/// The banner's rank plate stays below the players-online label: on a short stage the banner
+/// hangs lower and its pole's foot goes behind the dais.
+constexpr float MIN_BANER_TOP = 130;
 
 float StageWidth() {
     return static_cast<float>(Scaffold_Mobile::GetStageWidth());
@@ -166,7 +169,8 @@ void MultiplayerGUI::BuildBanerGroup() {
     m_baner = std::make_unique<PlayerBaner>(m_banerBgDecoFrame, m_banerIconFrame, m_banerOuterFrame,
                                             m_myRank);
     m_baner->HidePlayerName();
-    m_baner->SetPosition(-BANER_HALF_WIDTH, -BANER_HEIGHT);
+    m_baner->SetPosition(-BANER_HALF_WIDTH,
+                         std::max(-BANER_HEIGHT, MIN_BANER_TOP - m_banerGroup->y()));
     m_banerGroup->addChild(m_baner->GetSprite());
 }
 
