@@ -395,14 +395,21 @@ void MultiplayerGUI::CreatePlayer() {
     }
     m_player = BasePlayer::CreatePlayer(id);
     m_player->CreateForGame();
-    if (const platform::ArmaturePtr arm = m_player->GetArmature()) {
-        const platform::DisplayObjectPtr& display = arm->display();
-        display->removeFromParent();
-        display->setScale(2 * static_cast<float>(Consts::NORMAL_CHAR_SCALE));
-        display->setPosition(-BANER_HALF_WIDTH - PREVIEW_GAP, 0);
-        display->setAlpha(m_previewAlpha);
-        m_banerGroup->addChild(display);
+    ShowPreview(m_player->GetArmature(), -BANER_HALF_WIDTH - PREVIEW_GAP,
+                2 * static_cast<float>(Consts::NORMAL_CHAR_SCALE));
+}
+
+void MultiplayerGUI::ShowPreview(const platform::ArmaturePtr& arm, float x, float scale) {
+    if (!arm) {
+        return;
     }
+    // Out of the round's layer and into the banner's group, standing on its floor.
+    const platform::DisplayObjectPtr& display = arm->display();
+    display->removeFromParent();
+    display->setScale(scale);
+    display->setPosition(x, 0);
+    display->setAlpha(m_previewAlpha);
+    m_banerGroup->addChild(display);
 }
 
 void MultiplayerGUI::CreatePet() {
@@ -427,14 +434,7 @@ void MultiplayerGUI::CreatePet() {
     m_pet = BasePet::CreatePet(id);
     m_pet->CreateForGame();
     m_pet->SetUpdateState(false);
-    if (const platform::ArmaturePtr arm = m_pet->GetArmature()) {
-        const platform::DisplayObjectPtr& display = arm->display();
-        display->removeFromParent();
-        display->setScale(2);
-        display->setPosition(BANER_HALF_WIDTH + PREVIEW_GAP, 0);
-        display->setAlpha(m_previewAlpha);
-        m_banerGroup->addChild(display);
-    }
+    ShowPreview(m_pet->GetArmature(), BANER_HALF_WIDTH + PREVIEW_GAP, 2);
 }
 
 void MultiplayerGUI::FadePreviews(double dt) {

@@ -10,6 +10,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/skeleton/Armature.h"
 
 #include <array>
 #include <memory>
@@ -165,6 +166,8 @@ private:
     /// The previews fade in the mode choice and out elsewhere.
     void FadePreviews(double dt);
     void DestroyPreviews();
+    /// Moves a preview's skeleton into the banner group at `x` of its floor.
+    void ShowPreview(const platform::ArmaturePtr& arm, float x, float scale);
     void OpenSkins(int page);
     void OpenHighscores();
     /// Back in the parts editor or the painter: the mode choice again, saved and sent.
