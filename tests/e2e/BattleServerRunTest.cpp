@@ -50,10 +50,10 @@ fs::path SignedInData(const std::string& folder, const std::string& player,
     return data;
 }
 
-/// The online menu (the HUD's bottom-left button) at frame 360, its Search at 420, then
-/// `shots`: a touch held for `hold` frames from each frame given.
+/// The online menu (the HUD's bottom-left button) at frame 360, its Play (bottom right) at 420,
+/// then `shots`: a touch held for `hold` frames from each frame given.
 std::string Input(const std::vector<int>& shots, int hold) {
-    std::string input = "360 down 60 470\n361 up 60 470\n420 down 400 50\n421 up 400 50\n";
+    std::string input = "360 down 60 470\n361 up 60 470\n420 down 903 483\n421 up 903 483\n";
     for (const int frame : shots) {
         input += std::to_string(frame) + " down 700 200\n" + std::to_string(frame + hold) +
                  " up 700 200\n";
