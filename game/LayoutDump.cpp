@@ -1,8 +1,13 @@
 #include "LayoutDump.h"
 
 #include "Scaffold_Mobile.h"
+#include "gameplay/BaseSeat.h"
 #include "gameplay/Game.h"
+#include "gameplay/GameCamera.h"
+#include "gameplay/SeatGrid.h"
 #include "gui/BaseGUI.h"
+#include "gui/BuildingGUI.h"
+#include "gui/IngameGUI.h"
 
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
@@ -13,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +34,12 @@ struct Item {
     const platform::DisplayObject* object = nullptr;
     const platform::Button* button = nullptr; // the button it is, or the one it is drawn on
     bool isButton = false;
-    bool isPicture = false; // a picture that takes touches: it covers what lies beneath
+    bool isPicture = false;     // a picture: it covers what lies beneath
+    bool takesTouches = false;  // a picture that takes touches: it covers buttons too
+    bool isCounter = false;     // the digits of a HUD counter
+    bool isCounterPart = false; // a HUD counter's band or icon
+    platform::Rect ink;         // a text's glyphs without the line box's room above and below
+    std::size_t root = 0;       // the walked part of a screen it belongs to
 };
 
 bool Crosses(const platform::Rect& a, const platform::Rect& b) {
@@ -72,7 +83,9 @@ std::string Where(const platform::Rect& area) {
 // Walks one screen: every shown button and every shown text that draws something.
 class ScreenWalk {
 public:
-    ScreenWalk(const BaseGUI& screen, std::vector<Item>& items) : m_items(items) {
+    ScreenWalk(const BaseGUI& screen, std::size_t root,
+               const std::set<const platform::DisplayObject*>& counters, std::vector<Item>& items)
+        : m_items(items), m_root(root), m_counters(counters) {
         for (const BaseGUI::NamedButton& named : screen.GetNamedButtons()) {
             if (const auto button = named.button.lock()) {
                 m_names[button.get()] = named.name;
@@ -107,8 +120,8 @@ public:
             for (const auto& child : container->children()) {
                 Visit(*child, onButton, touchable);
             }
-        } else if (touchable && button == nullptr && onButton == nullptr) {
-            AddPicture(object);
+        } else if (button == nullptr && onButton == nullptr && !CoversStage(object)) {
+            AddPicture(object, touchable);
         }
     }
 
@@ -147,13 +160,27 @@ private:
         item.area = text.transformTo(nullptr).applyToRect(drawn);
         item.object = &text;
         item.button = onButton;
+        item.root = m_root;
+        item.isCounter = m_counters.count(&text) > 0;
+        // Capitals and digits fill about three quarters of the font size, in the line's middle.
+        const platform::TextLayout& layout = text.layout();
+        const float inset =
+            std::max(0.0f, layout.lineHeight - 0.75f * static_cast<float>(layout.fontSize)) / 2 *
+            (drawn.h > 0 ? item.area.h / drawn.h : 1.0f);
+        item.ink = item.area;
+        if (item.ink.h > 2 * inset) {
+            item.ink.y += inset;
+            item.ink.h -= 2 * inset;
+        }
         item.name += Where(item.area);
         m_clipped.push_back(LeavesBox(text, drawn) ? item.name : std::string());
         m_items.push_back(std::move(item));
     }
 
-    void AddPicture(const platform::DisplayObject& picture) {
+    void AddPicture(const platform::DisplayObject& picture, bool touchable) {
         Item item;
+        item.takesTouches = touchable;
+        item.root = m_root;
         item.area = picture.bounds(nullptr);
         if (item.area.w <= 0 || item.area.h <= 0) {
             return;
@@ -162,6 +189,7 @@ private:
             (picture.name().empty() ? m_prefix + ".picture" : picture.name()) + Where(item.area);
         item.object = &picture;
         item.isPicture = true;
+        item.isCounterPart = m_counters.count(&picture) > 0;
         m_items.push_back(std::move(item));
     }
 
@@ -174,6 +202,7 @@ private:
         item.object = &button;
         item.button = &button;
         item.isButton = true;
+        item.root = m_root;
         m_items.push_back(std::move(item));
     }
 
@@ -191,6 +220,8 @@ public:
 
 private:
     std::vector<Item>& m_items;
+    std::size_t m_root;
+    const std::set<const platform::DisplayObject*>& m_counters;
     std::map<const platform::DisplayObject*, std::string> m_names;
     std::string m_prefix;
     std::vector<std::string> m_clipped;
@@ -198,11 +229,23 @@ private:
 
 // Whether the two may share their area by design: a text on its own button, or a text wholly
 // on a button (its caption, laid over it from outside); pictures under texts and buttons
-// (cards and bands). `a` is drawn before `b`: a picture that takes touches drawn above a text
-// or a button hides it and takes its touches.
+// (cards and bands). `a` is drawn before `b`. A picture drawn above a text hides it; one that
+// takes touches drawn above a button takes its touches. A HUD counter shown on another
+// screen's picture runs into it, whichever is drawn above.
 bool Belong(const Item& a, const Item& b) {
+    if (a.isPicture && b.isPicture) {
+        return true;
+    }
     if (a.isPicture || b.isPicture) {
-        return a.isPicture;
+        const Item& picture = a.isPicture ? a : b;
+        const Item& other = a.isPicture ? b : a;
+        if (other.isCounter && !picture.isCounterPart) {
+            return !Crosses(picture.area, other.ink);
+        }
+        if (a.isPicture || picture.takesTouches) {
+            return a.isPicture;
+        }
+        return other.isButton || !Crosses(picture.area, other.ink);
     }
     if (a.isButton == b.isButton) {
         return !a.isButton && a.button != nullptr && a.button == b.button;
@@ -210,6 +253,77 @@ bool Belong(const Item& a, const Item& b) {
     const Item& button = a.isButton ? a : b;
     const Item& text = a.isButton ? b : a;
     return text.button == button.button || Holds(button.area, text.area);
+}
+
+// The object's place in the drawing order: its child index at every level from the top.
+std::vector<int> DrawPath(const platform::DisplayObject& object) {
+    std::vector<int> path;
+    for (const platform::DisplayObject* at = &object; at->parent() != nullptr; at = at->parent()) {
+        path.push_back(at->parent()->childIndex(*at));
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool Shown(const platform::DisplayObject& object) {
+    if (object.stage() == nullptr) {
+        return false;
+    }
+    for (const platform::DisplayObject* at = &object; at != nullptr; at = at->parent()) {
+        if (!at->visible() || at->alpha() <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A part of a screen to walk: its container, or a part it shows on another layer.
+struct WalkRoot {
+    const BaseGUI* screen;
+    const platform::DisplayObject* object;
+    bool keepsClearOfStadium; // the HUD's and the building screen's own parts
+    std::vector<int> path;
+};
+
+// The stadium's areas on the stage that the HUD and the building screen keep clear of: the
+// building grid while its cells show, and every seat shown, by the cells it stands on.
+std::vector<Item> StadiumAreas(const Game& game) {
+    std::vector<Item> out;
+    const SeatGrid* grid = game.GetSeatGrid();
+    const auto& layer = GameCamera::Sprite3();
+    if (grid == nullptr || !layer || !Shown(*layer)) {
+        return out;
+    }
+    const platform::Matrix toStage = layer->transformTo(nullptr);
+    auto add = [&out, &toStage](const std::string& name, platform::Rect cells) {
+        Item item;
+        item.area = toStage.applyToRect(cells);
+        item.name = name + Where(item.area);
+        out.push_back(std::move(item));
+    };
+    constexpr auto kCell = static_cast<float>(BaseSeat::CELL_SIZE);
+    const BuildingGUI* building = game.GetBuildingGUI();
+    if (building != nullptr && building->GetCellCount() > 0 && Shown(building->GetContainer())) {
+        add("stadium.grid",
+            {grid->GetPos().x, grid->GetPos().y, kCell * static_cast<float>(grid->SizeX()),
+             kCell * static_cast<float>(grid->SizeY())});
+    }
+    std::vector<const BaseSeat*> seats;
+    for (const auto& seat : grid->GetSeats()) {
+        seats.push_back(seat.get());
+    }
+    if (building != nullptr && building->GetCurrSeat() != nullptr &&
+        std::find(seats.begin(), seats.end(), building->GetCurrSeat()) == seats.end()) {
+        seats.push_back(building->GetCurrSeat());
+    }
+    for (const BaseSeat* seat : seats) {
+        if (Shown(*seat->GetSprite())) {
+            add("stadium.seat",
+                {seat->GetPos().x, seat->GetPos().y, kCell * static_cast<float>(seat->SizeX()),
+                 kCell * static_cast<float>(seat->SizeY())});
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -221,28 +335,49 @@ void LayoutDump::AddTo(nlohmann::json& state, const Game* game) {
     }
     const platform::Rect stage{0, 0, static_cast<float>(Scaffold_Mobile::GetStageWidth()),
                                static_cast<float>(Scaffold_Mobile::GetStageHeight())};
-    std::vector<Item> items;
-    nlohmann::json clipped = nlohmann::json::array();
-    size_t inPlayFrom = 0; // the first screen not under another's veil
-    const auto& screens = game->GetGUIs();
-    for (size_t i = 0; i < screens.size(); ++i) {
-        const platform::Container& container = screens[i]->GetContainer();
-        if (screens[i]->Dead() || container.stage() == nullptr) {
+    // The screens' parts in the order they are drawn: the building screen lies on the ground
+    // layer, under everything else; its build row floats on the screen layer.
+    std::vector<WalkRoot> roots;
+    const IngameGUI* hud = game->GetIngameGUI();
+    const BuildingGUI* building = game->GetBuildingGUI();
+    for (const auto& screen : game->GetGUIs()) {
+        const platform::Container& container = screen->GetContainer();
+        if (screen->Dead() || container.stage() == nullptr) {
             continue;
         }
+        const bool clear = screen.get() == hud || screen.get() == building;
+        roots.push_back({screen.get(), &container, clear, DrawPath(container)});
+        if (screen.get() == building && building->GetBuildRow().stage() != nullptr) {
+            roots.push_back(
+                {screen.get(), &building->GetBuildRow(), false, DrawPath(building->GetBuildRow())});
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const WalkRoot& a, const WalkRoot& b) { return a.path < b.path; });
+    std::set<const platform::DisplayObject*> counters;
+    if (hud != nullptr) {
+        counters = {hud->GetCoinsText().get(), hud->GetCrystalsText().get(),
+                    hud->GetCoinsBg().get(),   hud->GetCrystalBg().get(),
+                    hud->GetCoinIcon().get(),  hud->GetCrystalIcon().get()};
+    }
+
+    std::vector<Item> items;
+    nlohmann::json clipped = nlohmann::json::array();
+    size_t inPlayFrom = 0; // the first item not under a screen's veil
+    for (size_t r = 0; r < roots.size(); ++r) {
+        const platform::DisplayObject& part = *roots[r].object;
         bool shown = true;
-        for (const platform::DisplayObject* at = container.parent(); at != nullptr;
-             at = at->parent()) {
+        for (const platform::DisplayObject* at = part.parent(); at != nullptr; at = at->parent()) {
             shown = shown && at->visible() && at->alpha() > 0;
         }
         if (!shown) {
             continue;
         }
-        if (ScreenWalk::CoversStage(container)) {
+        if (ScreenWalk::CoversStage(part)) {
             inPlayFrom = items.size();
         }
-        ScreenWalk walk(*screens[i], items);
-        walk.Visit(container, nullptr);
+        ScreenWalk walk(*roots[r].screen, r, counters, items);
+        walk.Visit(part, nullptr);
         for (std::string& name : walk.TakeClipped()) {
             clipped.push_back(std::move(name));
         }
@@ -268,6 +403,35 @@ void LayoutDump::AddTo(nlohmann::json& state, const Game* game) {
         for (size_t j = i + 1; j < items.size(); ++j) {
             if (Crosses(item.area, items[j].area) && !Belong(item, items[j])) {
                 overlaps.push_back({item.name, items[j].name});
+            }
+        }
+    }
+    // The HUD's counters and the building screen's buttons and texts stay off the stadium.
+    const std::vector<Item> stadium = StadiumAreas(*game);
+    std::vector<Item> keptClear;
+    for (size_t i = inPlayFrom; i < items.size(); ++i) {
+        if (roots[items[i].root].keepsClearOfStadium && !items[i].isPicture) {
+            keptClear.push_back(items[i]);
+        }
+    }
+    if (hud != nullptr) {
+        const bool inPlay = std::any_of(keptClear.begin(), keptClear.end(),
+                                        [](const Item& item) { return item.isCounter; });
+        for (const auto& [name, area] :
+             {std::pair{"hud.coins", hud->GetCoinsCounterRect()},
+              std::pair{"hud.crystals", hud->GetCrystalsCounterRect()}}) {
+            if (inPlay && area.w > 0) {
+                Item counter;
+                counter.area = area;
+                counter.name = name + Where(area);
+                keptClear.push_back(std::move(counter));
+            }
+        }
+    }
+    for (const Item& area : stadium) {
+        for (const Item& item : keptClear) {
+            if (Crosses(area.area, item.area)) {
+                overlaps.push_back({item.name, area.name});
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "gameplay/GameRoundHooks.h"
 
+#include "Scaffold_Mobile.h"
 #include "gameplay/Game.h"
+#include "gameplay/SeatGrid.h"
 #include "gui/MultiplayerGUI.h"
 
 // Every answer goes through the single hub; without one the round reads as empty and
@@ -36,6 +38,16 @@ bool GameRoundHooks::IsInOnlineGame() const {
 
 bool GameRoundHooks::IsBuildingOpen() const {
     return Game::Self() != nullptr && Game::Self()->GetBuildingGUI() != nullptr;
+}
+
+float GameRoundHooks::GetStadiumTop() const {
+    const Game* game = Game::Self();
+    const SeatGrid* grid = game != nullptr ? game->GetSeatGrid() : nullptr;
+    if (grid == nullptr) {
+        return HudHooks::GetStadiumTop();
+    }
+    // The field's layers stand at the play field's offset on the stage.
+    return grid->GetPos().y + static_cast<float>(Scaffold_Mobile::GetYOffset());
 }
 
 bool GameRoundHooks::GetInTutorial() const {

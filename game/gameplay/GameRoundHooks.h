@@ -14,6 +14,7 @@ public:
     bool IsInOnlineGame() const override;
     bool IsBuildingOpen() const override;
     bool GetInTutorial() const override;
+    float GetStadiumTop() const override;
 
     void SetCanShoot(bool canShoot) override;
     void OpenSkins(int page) override;

@@ -9,11 +9,13 @@
 #include "gameplay/Root.h"
 #include "gameplay/SeatGrid.h"
 #include "gui/BuildSeatButton.h"
+#include "gui/IngameGUI.h"
 #include "gui/SharePicture.h"
 #include "gui/UpCityButton.h"
 #include "network/Net.h"
 #include "sounds/SoundManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -65,6 +67,44 @@ platform::Rect StageRect(const platform::DisplayObjectPtr& object) {
     return object->bounds(nullptr);
 }
 
+// The area of the buttons' faces in the container, in `space`: what a finger aims at, without
+// the icons and prices that may reach past a face.
+platform::Rect FacesArea(const platform::Container& container,
+                         const platform::DisplayObject* space) {
+    platform::Rect area;
+    for (const auto& child : container.children()) {
+        platform::Rect face;
+        if (dynamic_cast<const platform::Button*>(child.get()) != nullptr) {
+            face = child->bounds(space);
+        } else if (const auto* inner = dynamic_cast<const platform::Container*>(child.get())) {
+            face = FacesArea(*inner, space);
+        }
+        if (face.w > 0 && face.h > 0) {
+            area = area.w > 0 ? area.united(face) : face;
+        }
+    }
+    return area;
+}
+
+// Whether a button face in the container, in `space`, crosses the columns from `left` to
+// `right` and reaches above `top`.
+bool FacesUnder(const platform::Container& container, const platform::DisplayObject* space,
+                float left, float right, float top) {
+    for (const auto& child : container.children()) {
+        if (dynamic_cast<const platform::Button*>(child.get()) != nullptr) {
+            const platform::Rect face = child->bounds(space);
+            if (face.x < right && face.right() > left && face.y < top) {
+                return true;
+            }
+        } else if (const auto* inner = dynamic_cast<const platform::Container*>(child.get())) {
+            if (FacesUnder(*inner, space, left, right, top)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 BuildingGUI::BuildingGUI() {
@@ -88,7 +128,7 @@ BuildingGUI::BuildingGUI() {
     m_bExit = MakeButton("b_back0000", "b_back_down0000", 0.95f);
     m_bExit->setPosition(kEdge, kEdge - offset);
     m_buildingButtonsSprite = std::make_shared<platform::Container>();
-    m_buildingButtonsSprite->setX(kEdge);
+    m_buyRowX = kEdge;
     float x = 0;
     for (int kind = 1; kind <= 5; ++kind) {
         auto button = std::make_shared<BuildSeatButton>(kind);
@@ -178,7 +218,10 @@ BuildingGUI::BuildingGUI() {
         screens->addChild(m_placeArrowsSprite);
     }
 
-    // 7. Cells and prices; the first frame shows the buy buttons by level.
+    // 7. Cells and prices; the first frame shows the buy buttons by level. The rows keep clear
+    // of the grid's last row on a short stage.
+    KeepUnderGrid(*m_buildingButtonsSprite, m_buyRowX);
+    KeepUnderGrid(*m_seatUpgradeButtonsSprite, 0);
     SetupGridCells();
     UpdatePrices();
     for (std::size_t i = 1; i < m_bBuySeat.size(); ++i) {
@@ -289,18 +332,72 @@ void BuildingGUI::SnapCurrentSeat() {
     m_placeArrowsSprite->setPosition(pos.x, pos.y);
 
     m_buildOrCancelSeat->setVisible(m_canPlace && m_mode == M_PLACE_NEW);
-    float rowX = pos.x + static_cast<float>(cellSize / 2 * seat.SizeX());
-    const float half = m_buildOrCancelSeat->width() / 2;
-    const auto stageW = static_cast<float>(Scaffold_Mobile::GetStageWidth());
-    if (rowX + half + BUILD_ROW_MARGIN > stageW) {
-        rowX = stageW - half - BUILD_ROW_MARGIN;
-    }
-    m_buildOrCancelSeat->setPosition(rowX, pos.y);
+    PlaceBuildRow(seat, pos);
 
     if (m_needRecalcHolders) {
         m_needRecalcHolders = false;
         p_SeatGrid->RecalcHolders();
     }
+}
+
+void BuildingGUI::PlaceBuildRow(const BaseSeat& seat, platform::Point pos) {
+    float rowX = pos.x + static_cast<float>(cellSize / 2 * seat.SizeX());
+    const float half = m_buildOrCancelSeat->width() / 2;
+    const auto stageW = static_cast<float>(Scaffold_Mobile::GetStageWidth());
+    rowX = std::max(half + BUILD_ROW_MARGIN, std::min(rowX, stageW - half - BUILD_ROW_MARGIN));
+    m_buildOrCancelSeat->setPosition(rowX, pos.y);
+    // Above the seat, unless that leaves the stage or lands on the HUD's counters, Exit or
+    // Share (a seat in the top rows): then under it.
+    const float h = m_buildSeat->height();
+    for (const auto& button : {m_buildSeat, m_cancelSeat}) {
+        button->setY(-h - kEdge);
+    }
+    if (m_buildOrCancelSeat->stage() == nullptr ||
+        IsClearForBuildRow(m_buildOrCancelSeat->bounds(nullptr))) {
+        return;
+    }
+    for (const auto& button : {m_buildSeat, m_cancelSeat}) {
+        button->setY(static_cast<float>(cellSize * seat.SizeY()) + kEdge);
+    }
+}
+
+bool BuildingGUI::IsClearForBuildRow(const platform::Rect& row) const {
+    const auto stageH = static_cast<float>(Scaffold_Mobile::GetStageHeight());
+    if (row.y < BUILD_ROW_MARGIN || row.bottom() > stageH - BUILD_ROW_MARGIN) {
+        return false;
+    }
+    std::vector<platform::Rect> taken = {GetExitRect(), GetShareRect()};
+    const Game* game = Game::Self();
+    if (const IngameGUI* hud = game != nullptr ? game->GetIngameGUI() : nullptr) {
+        taken.push_back(hud->GetCoinsCounterRect());
+        taken.push_back(hud->GetCrystalsCounterRect());
+    }
+    return std::none_of(taken.begin(), taken.end(), [&row](const platform::Rect& area) {
+        return area.w > 0 && area.h > 0 && row.x < area.right() && area.x < row.right() &&
+               row.y < area.bottom() && area.y < row.bottom();
+    });
+}
+
+void BuildingGUI::KeepUnderGrid(platform::Container& row, float restX) {
+    row.setScale(1);
+    row.setPosition(restX, 0);
+    if (p_SeatGrid == nullptr) {
+        return;
+    }
+    const platform::Point grid = p_SeatGrid->GetPos();
+    const float gridRight = grid.x + static_cast<float>(cellSize * p_SeatGrid->SizeX());
+    const float gridBottom = grid.y + static_cast<float>(cellSize * p_SeatGrid->SizeY());
+    const platform::Rect area = FacesArea(row, &GetContainer());
+    // Only a face under the grid's columns and more than touching its last row collides.
+    const bool collides = FacesUnder(row, &GetContainer(), grid.x, gridRight, gridBottom - 1.5f);
+    if (area.h <= 0 || !collides) {
+        return;
+    }
+    // Drawn smaller about its bottom middle, which stays where it was.
+    const float scale = std::max(0.0f, area.bottom() - gridBottom - ROW_GAP) / area.h;
+    row.setScale(scale);
+    row.setPosition(area.x + area.w / 2 - scale * (area.x - restX + area.w / 2),
+                    area.bottom() - scale * area.bottom());
 }
 
 bool BuildingGUI::SetInUpdateMode(BaseSeat* seat) {
@@ -431,6 +528,8 @@ void BuildingGUI::PlaceNewSeat(std::unique_ptr<BaseSeat> seat, platform::Point s
     m_touchOffset = {};
     m_canPlace = true;
     m_newSeat->InitForBuildingMode();
+    // Drawn at its spot from the first frame, not at the layer's corner under Exit and Share.
+    m_newSeat->SetPos(spot.x, spot.y);
     // The new seat joined the seat layer on top: the marks go over it.
     ReaddPlaceIndicators();
     m_touchX = spot.x;

@@ -37,6 +37,8 @@ public:
     static constexpr const char* SHARE_TEXT = "My visitors setup in #Fletchwyn";
     /// The build-and-cancel row's right end stays this far inside the screen.
     static constexpr float BUILD_ROW_MARGIN = 10;
+    /// The buy and sell rows stay this far under the grid's last row.
+    static constexpr float ROW_GAP = 6;
 
     BuildingGUI();
     ~BuildingGUI() override;
@@ -106,6 +108,8 @@ public:
     /// True when both marks are drawn over the seat's pictures on the seat layer.
     bool AreMarksOver(const BaseSeat& seat) const;
     bool IsBuildRowShown() const;
+    /// The build-and-cancel row, which floats on the screen layer over the grid.
+    const platform::Container& GetBuildRow() const { return *m_buildOrCancelSeat; }
     platform::Point GetBuildRowPos() const;
     bool IsBuyRowShown() const;
     bool IsSellRowShown() const;
@@ -138,6 +142,14 @@ private:
     /// The HUD's coin gain text shows the wallet's change.
     static void ShowCoinsChange(int amount);
     void SnapCurrentSeat();
+    /// The build-and-cancel row over the middle of the seat standing at `pos`, kept on the
+    /// stage, above the seat or, where that is not clear, under it.
+    void PlaceBuildRow(const BaseSeat& seat, platform::Point pos);
+    /// Whether the row's stage area is on the stage and clear of the HUD's counters, Exit
+    /// and Share.
+    bool IsClearForBuildRow(const platform::Rect& row) const;
+    /// The row at its place, or drawn smaller where it would reach into the grid's last row.
+    void KeepUnderGrid(platform::Container& row, float restX);
     void StretchMarks(const BaseSeat& seat);
     void ForgetNewSeat();
 
@@ -161,6 +173,8 @@ private:
     platform::ButtonPtr m_bExit;
     platform::ButtonPtr m_share;
     platform::ContainerPtr m_buildingButtonsSprite;
+    /// The buy row's x before it is drawn smaller.
+    float m_buyRowX = 0;
     std::array<std::shared_ptr<BuildSeatButton>, 5> m_bBuySeat;
     std::shared_ptr<UpCityButton> m_bUpgradeCity;
     /// The upgrade button taken out during its own press, dropped at the next frame.

@@ -47,7 +47,9 @@ void BuildingGUI::PlaceButtonsWithoutUpgrade() {
         m_removedUpgradeCity = std::move(m_bUpgradeCity);
     }
     const auto stageW = static_cast<float>(Scaffold_Mobile::GetStageWidth());
-    m_buildingButtonsSprite->setX(stageW / 2 - m_buildingButtonsSprite->width() / 2);
+    m_buildingButtonsSprite->setScale(1);
+    m_buyRowX = stageW / 2 - m_buildingButtonsSprite->width() / 2;
+    KeepUnderGrid(*m_buildingButtonsSprite, m_buyRowX);
 }
 
 int BuildingGUI::GetSeatPrice(const BaseSeat& seat) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 /// What the in-round HUD reads of the round each frame and asks of it from its buttons. The
 /// hub answers through `GameRoundHooks`; tests give a fake.
 class HudHooks {
@@ -19,6 +21,8 @@ public:
     virtual bool IsBuildingOpen() const = 0;
     /// The player has never hit a target.
     virtual bool GetInTutorial() const = 0;
+    /// The top edge of the stadium's seat rows on the stage; the counters stay above it.
+    virtual float GetStadiumTop() const { return std::numeric_limits<float>::infinity(); }
 
     virtual void SetCanShoot(bool canShoot) = 0;
     /// Opens the selection screen on the character page (0) or the pet page.

@@ -23,6 +23,8 @@ constexpr float STAGE_RIGHT = static_cast<float>(Consts::STAGE_WIDTH);
 constexpr float COIN_BAND_Y = 50;
 constexpr float BAND_TEXT_HEIGHT = 60;
 constexpr float EDGE = 20;
+// The counters keep this far above the stadium's top rows.
+constexpr float COUNTERS_CLEARANCE = 6;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 constexpr std::uint32_t GOLD = 0xF9C914;
 constexpr std::uint32_t RED = 0xFF0000;
@@ -35,7 +37,44 @@ platform::ImagePtr MakeImage(const char* name, float scale = 0.5f, bool centreY 
     return image;
 }
 
+// The stage area a piece is drawn on (a text's glyphs, not its box); empty while it or a
+// holder is hidden or it is off the display.
+platform::Rect ShownArea(const platform::DisplayObject& piece) {
+    if (piece.stage() == nullptr) {
+        return {};
+    }
+    for (const platform::DisplayObject* at = &piece; at != nullptr; at = at->parent()) {
+        if (!at->visible() || at->alpha() <= 0) {
+            return {};
+        }
+    }
+    if (const auto* text = dynamic_cast<const platform::TextField*>(&piece)) {
+        auto& laidOut = const_cast<platform::TextField&>(*text); // laying out only caches
+        return laidOut.transformTo(nullptr).applyToRect(laidOut.textBounds());
+    }
+    return piece.bounds(nullptr);
+}
+
+platform::Rect CounterArea(std::initializer_list<const platform::DisplayObject*> pieces) {
+    platform::Rect area;
+    for (const platform::DisplayObject* piece : pieces) {
+        const platform::Rect shown = ShownArea(*piece);
+        if (shown.w > 0 && shown.h > 0) {
+            area = area.w > 0 ? area.united(shown) : shown;
+        }
+    }
+    return area;
+}
+
 } // namespace
+
+platform::Rect IngameGUI::GetCoinsCounterRect() const {
+    return CounterArea({m_coinsBg.get(), m_coinIcon.get(), m_coinsText.get()});
+}
+
+platform::Rect IngameGUI::GetCrystalsCounterRect() const {
+    return CounterArea({m_crystalBg.get(), m_crystalIcon.get(), m_crystalsText.get()});
+}
 
 IngameGUI::IngameGUI(HudHooks& hooks) : m_hooks(&hooks) {
     GetContainer().setY(static_cast<float>(-Scaffold_Mobile::GetYOffset()));
@@ -196,26 +235,24 @@ void IngameGUI::Update(double dt) {
 }
 
 void IngameGUI::CoinPop() {
-    float scale = m_coinsText->scaleX();
     if (m_incSize) {
-        scale += 0.03f;
-        if (scale > 1.25f) {
+        m_coinPop += 0.03f;
+        if (m_coinPop > 1.25f) {
             m_incSize = false;
             m_decSize = true;
         }
     }
     if (m_decSize) {
-        scale -= 0.04f;
-        if (scale < 1) {
-            scale = 1;
+        m_coinPop -= 0.04f;
+        if (m_coinPop < 1) {
+            m_coinPop = 1;
             m_decSize = false;
         }
     }
-    m_coinsText->setScale(scale);
 }
 
 void IngameGUI::CrystalPop() {
-    double scale = m_crystalsText->scaleX();
+    double& scale = m_crystalPop;
     if (m_incCrystalSize) {
         scale += (m_nextMaxCrystalScale - scale) * 0.15;
         if (scale + 0.02 > m_nextMaxCrystalScale) {
@@ -231,29 +268,44 @@ void IngameGUI::CrystalPop() {
             m_decCrystalSize = false;
         }
     }
-    m_crystalsText->setScale(static_cast<float>(scale));
+}
+
+float IngameGUI::CountersScale() const {
+    // The crystal band's bottom at full size.
+    const float bottom =
+        COIN_BAND_Y + static_cast<float>(m_crystalTextY) + m_crystalBg->localBounds().h * 0.5f / 2;
+    const float room = m_hooks->GetStadiumTop() - COUNTERS_CLEARANCE;
+    return bottom > 0 && room < bottom ? std::max(0.0f, room) / bottom : 1.0f;
 }
 
 void IngameGUI::Layout() {
     m_scoresBg->setX(44 + m_scoreText->textWidth() - m_scoresBg->width());
 
-    const float coinScale = m_coinsText->scaleX();
+    // The counters are laid out at full size from the stage's top right corner, then drawn
+    // smaller about that corner when the stadium's top rows reach up into them.
+    const float g = CountersScale();
+    auto place = [g](platform::DisplayObject& piece, float x, float y, float scale) {
+        piece.setPosition(STAGE_RIGHT - (STAGE_RIGHT - x) * g, y * g);
+        piece.setScale(scale * g);
+    };
+    const float coinScale = m_coinPop;
     const float coinWidth = m_coinsText->textWidth() * coinScale;
-    m_coinsText->setPosition(STAGE_RIGHT - EDGE - m_coinsText->boxWidth() * coinScale,
-                             COIN_BAND_Y - BAND_TEXT_HEIGHT / 2 * coinScale);
-    m_coinsBg->setPosition(STAGE_RIGHT - 75 - coinWidth, COIN_BAND_Y);
-    m_coinIcon->setPosition(STAGE_RIGHT - 25 - coinWidth - m_coinIcon->width(), 53);
-    m_newCoinsText->setX(m_coinIcon->x() - 15 - m_newCoinsText->boxWidth());
+    place(*m_coinsText, STAGE_RIGHT - EDGE - m_coinsText->boxWidth() * coinScale,
+          COIN_BAND_Y - BAND_TEXT_HEIGHT / 2 * coinScale, coinScale);
+    place(*m_coinsBg, STAGE_RIGHT - 75 - coinWidth, COIN_BAND_Y, 0.5f);
+    const float coinIconX = STAGE_RIGHT - 25 - coinWidth - m_coinIcon->localBounds().w * 0.5f;
+    place(*m_coinIcon, coinIconX, 53, 0.5f);
+    place(*m_newCoinsText, coinIconX - 15 - m_newCoinsText->boxWidth(), 14, 1);
 
     const float crystalBandY = COIN_BAND_Y + static_cast<float>(m_crystalTextY);
-    const float crystalScale = m_crystalsText->scaleX();
+    const auto crystalScale = static_cast<float>(m_crystalPop);
     const float crystalWidth = m_crystalsText->textWidth() * crystalScale;
-    m_crystalsText->setPosition(STAGE_RIGHT - EDGE - m_crystalsText->boxWidth() * crystalScale,
-                                crystalBandY - BAND_TEXT_HEIGHT / 2 * crystalScale);
-    m_crystalBg->setScale(m_crystalsLent ? 0.5f * crystalScale : 0.5f);
-    m_crystalBg->setPosition(STAGE_RIGHT - 75 - crystalWidth, crystalBandY);
-    m_crystalIcon->setPosition(STAGE_RIGHT - 25 - crystalWidth - m_crystalIcon->width(),
-                               crystalBandY);
+    place(*m_crystalsText, STAGE_RIGHT - EDGE - m_crystalsText->boxWidth() * crystalScale,
+          crystalBandY - BAND_TEXT_HEIGHT / 2 * crystalScale, crystalScale);
+    place(*m_crystalBg, STAGE_RIGHT - 75 - crystalWidth, crystalBandY,
+          m_crystalsLent ? 0.5f * crystalScale : 0.5f);
+    place(*m_crystalIcon, STAGE_RIGHT - 25 - crystalWidth - m_crystalIcon->localBounds().w * 0.5f,
+          crystalBandY, 0.5f);
 }
 
 void IngameGUI::Destroy() {

@@ -65,6 +65,11 @@ public:
     /// A gain text for `sum`: "+" and the sum from 0 up, the sum with its minus below.
     static std::string FormatGain(int sum);
 
+    /// The stage area of the coin counter and of the crystal counter (band, icon and digits,
+    /// wherever they are shown); empty while hidden.
+    platform::Rect GetCoinsCounterRect() const;
+    platform::Rect GetCrystalsCounterRect() const;
+
     const platform::TextFieldPtr& GetScoreText() const { return m_scoreText; }
     const platform::TextFieldPtr& GetCoinsText() const { return m_coinsText; }
     const platform::TextFieldPtr& GetCrystalsText() const { return m_crystalsText; }
@@ -72,6 +77,8 @@ public:
     const platform::TextFieldPtr& GetTimerText() const { return m_timerText; }
     const platform::ImagePtr& GetScoresBg() const { return m_scoresBg; }
     const platform::ImagePtr& GetCrystalBg() const { return m_crystalBg; }
+    const platform::ImagePtr& GetCoinsBg() const { return m_coinsBg; }
+    const platform::ImagePtr& GetCoinIcon() const { return m_coinIcon; }
     const platform::ImagePtr& GetCrystalIcon() const { return m_crystalIcon; }
     const platform::ImagePtr& GetTimerBg() const { return m_timerBg; }
     const platform::ImagePtr& GetTimerBar() const { return m_timerBar; }
@@ -94,6 +101,8 @@ private:
     void Layout();
     void CoinPop();
     void CrystalPop();
+    /// 1, or less where the counters at full size would reach the stadium's top rows.
+    float CountersScale() const;
 
     HudHooks* m_hooks;
     platform::TextFieldPtr m_scoreText;
@@ -127,5 +136,8 @@ private:
     bool m_showScoreTextAnyway = false;
     double m_nextMaxCrystalScale = DEFAULT_MAX_SCALE;
     bool m_crystalsLent = false;
+    /// The counters' pop sizes, before the counters' own scale.
+    float m_coinPop = 1;
+    double m_crystalPop = 1;
     bool m_destroyed = false;
 };

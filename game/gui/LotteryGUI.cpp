@@ -43,6 +43,9 @@ constexpr std::uint32_t NAME_BG_COLOR = 0x3A1F6B;
 constexpr float NAME_GAP = 6;
 constexpr float BAND_HEIGHT = 60;
 constexpr float BAND_Y = 70;
+constexpr float TEXT_WIDTH = 450;
+// The result band's end keeps this far from the crystal counter.
+constexpr float BAND_COUNTER_GAP = 12;
 constexpr float BAND_ALPHA = 0.9f;
 /// The drawn item stands this far below the stage's vertical middle, on the machine's hatch.
 constexpr float ITEM_BELOW_MIDDLE = 80;
@@ -128,10 +131,10 @@ void LotteryGUI::BuildControls() {
     m_winBg->setAlpha(BAND_ALPHA);
     m_winBg->setY(BAND_Y);
     m_winBg->setTouchable(false);
-    m_tryAgainText = MakeText(450, BAND_HEIGHT, 45, WHITE, platform::HAlign::Center);
+    m_tryAgainText = MakeText(TEXT_WIDTH, BAND_HEIGHT, 45, WHITE, platform::HAlign::Center);
     m_tryAgainText->setAutoScale(true);
     m_tryAgainText->setWordWrap(false);
-    m_tryAgainText->setPosition(StageWidth() / 2 - 225, BAND_Y);
+    m_tryAgainText->setPosition(StageWidth() / 2 - TEXT_WIDTH / 2, BAND_Y);
 
     // The background is drawn white for tinting.
     m_nameBg = MakeImage("new_char_or_pet_bg0000", 1.2f);
@@ -423,10 +426,34 @@ void LotteryGUI::RemoveDrawn() {
     m_needSmall = false;
 }
 
+void LotteryGUI::KeepBandOffCounter() {
+    const Game* game = TheGame();
+    const IngameGUI* hud = game != nullptr ? game->GetIngameGUI() : nullptr;
+    const platform::Rect counter =
+        hud != nullptr ? hud->GetCrystalsCounterRect() : platform::Rect{};
+    const platform::Container& screen = GetContainer();
+    const float counterLeft = screen.globalToLocal({counter.x, counter.y}).x;
+    const float counterTop = screen.globalToLocal({counter.x, counter.y}).y;
+    const float counterBottom = screen.globalToLocal({counter.x, counter.bottom()}).y;
+    // The band runs the stage's width unless the crystal counter, raised over this screen,
+    // stands at its end: then it keeps as far from both sides, its words centred in it.
+    float inset = 0;
+    if (counter.w > 0 && counterTop < BAND_Y + BAND_HEIGHT && counterBottom > BAND_Y) {
+        inset = std::max(0.0f, StageWidth() - counterLeft + BAND_COUNTER_GAP);
+    }
+    const float width = std::max(0.0f, StageWidth() - 2 * inset);
+    m_winBg->setSize(width, BAND_HEIGHT);
+    m_winBg->setX(inset);
+    const float words = std::min(TEXT_WIDTH, std::max(0.0f, width - 2 * BAND_COUNTER_GAP));
+    m_tryAgainText->setBoxSize(words, BAND_HEIGHT);
+    m_tryAgainText->setX(StageWidth() / 2 - words / 2);
+}
+
 void LotteryGUI::Update(double dt) {
     if (m_destroyed) {
         return;
     }
+    KeepBandOffCounter();
     if (m_arm) {
         const auto& display = m_arm->display();
         float scale = display->scaleX();

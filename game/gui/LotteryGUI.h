@@ -106,6 +106,8 @@ private:
     void RemoveMachine();
     void ShowPetRays();
     void PlaceResultRow();
+    /// The result band's width: clear of the crystal counter shown over this screen.
+    void KeepBandOffCounter();
     void PlaceDrawButtonAlone();
     void SetControlsShown(bool draw, bool back, bool play, bool share);
 

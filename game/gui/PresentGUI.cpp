@@ -147,6 +147,10 @@ void PresentGUI::BuildTexts() {
     m_amountText->setY(stageHeight / 2 - amountHeight / 2);
 
     m_crystalIcon = ScreenParts::MakeImage("crystalIconBig0000");
+    // Beside the digits, no taller than their box: it too stops above the countdown.
+    if (m_crystalIcon->height() > amountHeight) {
+        m_crystalIcon->setScale(m_crystalIcon->scaleX() * amountHeight / m_crystalIcon->height());
+    }
     m_crystalIcon->setVisible(false);
     screen.addChild(m_crystalIcon);
 }

@@ -92,9 +92,11 @@ TEST(LotteryHeadless, DrawsWithCrystalsThenCoinsAndShowsTheNewCharacter) {
     const e2e::Screenshot shot(won);
     ASSERT_TRUE(shot.ok()) << shot.error();
     const auto at = [&shot](int x, int y) { return shot.rgb(x / 2, y / 2); };
-    // Once the confetti has fallen: the gold band across the top and the name's dark plate
+    // Once the confetti has fallen: the gold band across the top (kept as far from the stage's
+    // left side as the crystal counter stands from its right one) and the name's dark plate
     // under the item.
-    EXPECT_TRUE(e2e::colourNear(at(40, 100), 0xFFCC00, 45)) << std::hex << at(40, 100);
+    EXPECT_TRUE(e2e::colourNear(at(240, 100), 0xFFCC00, 45)) << std::hex << at(240, 100);
+    EXPECT_FALSE(e2e::colourNear(at(40, 100), 0xFFCC00, 45)) << std::hex << at(40, 100);
     EXPECT_TRUE(e2e::colourNear(at(340, 390), 0x3A1F6B, 45)) << std::hex << at(340, 390);
     // The name in white on the plate's middle.
     int white = 0;

@@ -11,6 +11,8 @@
 #include "network/NetSendBuffer.h"
 #include "network/codec/PacketTypes.h"
 
+#include <algorithm>
+
 namespace {
 
 using platform::TouchPhase;
@@ -75,11 +77,22 @@ TEST_F(BuildingScreenAppTest, PlacesAtOpeningHoldForEveryFieldOffset) {
         EXPECT_FLOAT_EQ(exit.y, 20) << c.offset;
         EXPECT_FLOAT_EQ(screen.GetShareRect().y, exit.y + 20 + screen.GetShareRect().h) << c.offset;
         const platform::Rect buy = screen.GetBuyRect(1);
-        EXPECT_FLOAT_EQ(buy.x, 20) << c.offset;
-        EXPECT_NEAR(buy.y, stageH - 120, 0.01) << c.offset;
         const platform::Rect up = screen.GetUpgradeRect();
-        EXPECT_NEAR(up.right(), 960 - 20, 0.01) << c.offset;
-        EXPECT_NEAR(up.bottom(), stageH - 20, 0.01) << c.offset;
+        if (c.offset >= 0) {
+            EXPECT_FLOAT_EQ(buy.x, 20) << c.offset;
+            EXPECT_NEAR(buy.y, stageH - 120, 0.01) << c.offset;
+            EXPECT_NEAR(up.right(), 960 - 20, 0.01) << c.offset;
+            EXPECT_NEAR(up.bottom(), stageH - 20, 0.01) << c.offset;
+            continue;
+        }
+        // A short stage: the row drawn smaller under the grid's last row, its bottom kept.
+        const SeatGrid& grid = *Game::Self()->GetSeatGrid();
+        const auto gridBottom =
+            static_cast<float>(grid.GetPos().y + BuildingGUI::cellSize * grid.SizeY() + c.offset);
+        EXPECT_NEAR(std::min(buy.y, up.y), gridBottom + BuildingGUI::ROW_GAP, 0.01) << c.offset;
+        EXPECT_GT(buy.x, 20) << c.offset;
+        EXPECT_LT(up.right(), 960 - 20) << c.offset;
+        EXPECT_LE(std::max(buy.bottom(), up.bottom()), stageH) << c.offset;
     }
 }
 
