@@ -120,28 +120,9 @@ public:
             for (const auto& child : container->children()) {
                 Visit(*child, onButton, touchable);
             }
-        } else if (button == nullptr && onButton == nullptr && !CoversStage(object)) {
+        } else if (button == nullptr && onButton == nullptr && !BaseGUI::CoversStage(object)) {
             AddPicture(object, touchable);
         }
-    }
-
-    /// Whether the screen lays a touch-catching sheet over the whole stage (a veil): what is
-    /// beneath it is out of play and cannot collide with the screen's own parts.
-    static bool CoversStage(const platform::DisplayObject& object) {
-        if (!object.visible() || object.alpha() <= 0 || !object.touchable()) {
-            return false;
-        }
-        if (dynamic_cast<const platform::Quad*>(&object) != nullptr) {
-            const platform::Rect area = object.bounds(nullptr);
-            return area.x <= 0 && area.y <= 0 &&
-                   area.right() >= static_cast<float>(Scaffold_Mobile::GetStageWidth()) &&
-                   area.bottom() >= static_cast<float>(Scaffold_Mobile::GetStageHeight());
-        }
-        if (const auto* container = dynamic_cast<const platform::Container*>(&object)) {
-            return std::any_of(container->children().begin(), container->children().end(),
-                               [](const auto& child) { return CoversStage(*child); });
-        }
-        return false;
     }
 
 private:
@@ -207,6 +188,9 @@ private:
     }
 
 public:
+    /// The screen's name in the dump ("scores", "menu8").
+    const std::string& Prefix() const { return m_prefix; }
+
     /// Names of the texts that leave their boxes, in the order walked.
     std::vector<std::string> TakeClipped() {
         std::vector<std::string> out;
@@ -284,6 +268,44 @@ struct WalkRoot {
     bool keepsClearOfStadium; // the HUD's and the building screen's own parts
     std::vector<int> path;
 };
+
+void CollectTexts(const platform::DisplayObject& object,
+                  const std::set<const platform::DisplayObject*>& screens, std::vector<Item>& out) {
+    if (!object.visible() || object.alpha() <= 0 || screens.count(&object) > 0) {
+        return;
+    }
+    if (const auto* text = dynamic_cast<const platform::TextField*>(&object)) {
+        auto& laidOut = const_cast<platform::TextField&>(*text); // laying out only caches
+        const platform::Rect drawn = laidOut.textBounds();
+        if (!text->text().empty() && drawn.w > 0 && drawn.h > 0) {
+            Item item;
+            item.area = laidOut.transformTo(nullptr).applyToRect(drawn);
+            item.name = "field." + Shortened(text->text()) + Where(item.area);
+            out.push_back(std::move(item));
+        }
+    } else if (const auto* container = dynamic_cast<const platform::Container*>(&object)) {
+        for (const auto& child : container->children()) {
+            CollectTexts(*child, screens, out);
+        }
+    }
+}
+
+// Every text shown on the field's four drawing layers (record markers, combo texts), not
+// counting the screens that lie there.
+std::vector<Item> FieldTexts(const Game& game) {
+    std::set<const platform::DisplayObject*> screens;
+    for (const auto& screen : game.GetGUIs()) {
+        screens.insert(&screen->GetContainer());
+    }
+    std::vector<Item> out;
+    for (const auto* layer : {&GameCamera::Sprite1(), &GameCamera::Sprite2(),
+                              &GameCamera::Sprite3(), &GameCamera::Sprite4()}) {
+        if (*layer && Shown(**layer)) {
+            CollectTexts(**layer, screens, out);
+        }
+    }
+    return out;
+}
 
 // The stadium's areas on the stage that the HUD and the building screen keep clear of: the
 // building grid while its cells show, and every seat shown, by the cells it stands on.
@@ -364,6 +386,7 @@ void LayoutDump::AddTo(nlohmann::json& state, const Game* game) {
     std::vector<Item> items;
     nlohmann::json clipped = nlohmann::json::array();
     size_t inPlayFrom = 0; // the first item not under a screen's veil
+    std::string veil;      // the top veil's name, empty without one
     for (size_t r = 0; r < roots.size(); ++r) {
         const platform::DisplayObject& part = *roots[r].object;
         bool shown = true;
@@ -373,10 +396,11 @@ void LayoutDump::AddTo(nlohmann::json& state, const Game* game) {
         if (!shown) {
             continue;
         }
-        if (ScreenWalk::CoversStage(part)) {
-            inPlayFrom = items.size();
-        }
         ScreenWalk walk(*roots[r].screen, r, counters, items);
+        if (BaseGUI::CoversStage(part)) {
+            inPlayFrom = items.size();
+            veil = walk.Prefix() + ".veil";
+        }
         walk.Visit(part, nullptr);
         for (std::string& name : walk.TakeClipped()) {
             clipped.push_back(std::move(name));
@@ -433,6 +457,12 @@ void LayoutDump::AddTo(nlohmann::json& state, const Game* game) {
             if (Crosses(area.area, item.area)) {
                 overlaps.push_back({item.name, area.name});
             }
+        }
+    }
+    // A text of the field shown through a veil reads beside the menu's own words.
+    if (!veil.empty()) {
+        for (const Item& text : FieldTexts(*game)) {
+            overlaps.push_back({text.name, veil});
         }
     }
     state["layout"] = {{"clippedTexts", std::move(clipped)},

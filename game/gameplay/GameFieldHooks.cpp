@@ -6,6 +6,8 @@
 #include "gui/MultiplayerGUI.h"
 #include "network/Net.h"
 
+#include <algorithm>
+
 int GameFieldHooks::GetCurrScore() const {
     return Game::Self() != nullptr ? Game::Self()->GetCurrScore() : 0;
 }
@@ -126,4 +128,14 @@ void GameFieldHooks::IncCoins(int amount, int visitorType) {
     if (Game* game = Game::Self()) {
         game->IncCoins(amount, visitorType);
     }
+}
+
+bool GameFieldHooks::IsFieldVeiled() const {
+    const Game* game = Game::Self();
+    if (game == nullptr) {
+        return false;
+    }
+    const auto& screens = game->GetGUIs();
+    return std::any_of(screens.begin(), screens.end(),
+                       [](const auto& screen) { return screen->VeilsStage(); });
 }

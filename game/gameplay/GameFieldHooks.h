@@ -14,6 +14,7 @@ public:
     void SetCanShoot(bool canShoot) override;
     void IncScore() override;
     void HideRecordTextOnTargets() override;
+    bool IsFieldVeiled() const override;
     void NeedNewTarget() override;
     void OnTargetDestroyed(Target& target) override;
     void DestroyAllArrows(bool all) override;

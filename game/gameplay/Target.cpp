@@ -124,7 +124,7 @@ void Target::PlaceRecord() {
         return;
     }
     m_recordInfo->setPosition(m_img1->x() + 10, m_img1->y() - m_img2->height() - 25);
-    m_recordInfo->setVisible(true);
+    m_recordInfo->setVisible(m_hooks == nullptr || !m_hooks->IsFieldVeiled());
 }
 
 void Target::PlacePictures() {

@@ -19,6 +19,9 @@ public:
     virtual void IncScore() = 0;
     /// Every live target removes its record marker.
     virtual void HideRecordTextOnTargets() = 0;
+    /// A screen's veil covers the field: the record marker, a text of its own, is not shown
+    /// through it to read beside the menu's words.
+    virtual bool IsFieldVeiled() const { return false; }
     /// A withdrawn normal target of a local round asks for the next one.
     virtual void NeedNewTarget() = 0;
     /// The target has withdrawn for good (the pet lets go of it).

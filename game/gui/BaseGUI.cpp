@@ -1,6 +1,11 @@
 #include "gui/BaseGUI.h"
 
+#include "Scaffold_Mobile.h"
 #include "gameplay/GameCamera.h"
+
+#include "platform/display/Quad.h"
+
+#include <algorithm>
 
 #include <memory>
 
@@ -34,4 +39,34 @@ void BaseGUI::NameButton(std::string name, const platform::DisplayObjectPtr& but
 
 void BaseGUI::Update(double dt) {
     static_cast<void>(dt);
+}
+
+bool BaseGUI::CoversStage(const platform::DisplayObject& object) {
+    if (!object.visible() || object.alpha() <= 0 || !object.touchable()) {
+        return false;
+    }
+    if (dynamic_cast<const platform::Quad*>(&object) != nullptr) {
+        const platform::Rect area = object.bounds(nullptr);
+        return area.x <= 0 && area.y <= 0 &&
+               area.right() >= static_cast<float>(Scaffold_Mobile::GetStageWidth()) &&
+               area.bottom() >= static_cast<float>(Scaffold_Mobile::GetStageHeight());
+    }
+    if (const auto* container = dynamic_cast<const platform::Container*>(&object)) {
+        return std::any_of(container->children().begin(), container->children().end(),
+                           [](const auto& child) { return CoversStage(*child); });
+    }
+    return false;
+}
+
+bool BaseGUI::VeilsStage() const {
+    if (m_dead || m_container->stage() == nullptr) {
+        return false;
+    }
+    for (const platform::DisplayObject* at = m_container->parent(); at != nullptr;
+         at = at->parent()) {
+        if (!at->visible() || at->alpha() <= 0) {
+            return false;
+        }
+    }
+    return CoversStage(*m_container);
 }

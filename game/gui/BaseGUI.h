@@ -35,6 +35,12 @@ public:
     /// The buttons the screen has named, in the order named (gone ones read as expired).
     const std::vector<NamedButton>& GetNamedButtons() const { return m_namedButtons; }
 
+    /// Whether the object lays a touch-catching sheet over the whole stage (a veil): what is
+    /// beneath it is out of play.
+    static bool CoversStage(const platform::DisplayObject& object);
+    /// Whether this screen, alive and shown, veils the stage.
+    bool VeilsStage() const;
+
     /// The screen's container: what the screen shows goes in here.
     platform::Container& GetContainer() const { return *m_container; }
     const platform::ContainerPtr& GetContainerPtr() const { return m_container; }

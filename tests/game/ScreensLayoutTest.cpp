@@ -10,6 +10,8 @@
 #include "TextLocalized/TextManager.h"
 #include "gameplay/BaseSeat.h"
 #include "gameplay/City.h"
+#include "gameplay/GameCamera.h"
+#include "gameplay/RecordInfo.h"
 #include "gameplay/SeatGrid.h"
 #include "gui/BuildingGUI.h"
 #include "gui/Events/FreeTry.h"
@@ -186,11 +188,15 @@ protected:
                                                  return right ? a.x > b.x : a.x < b.x;
                                              });
         ASSERT_NE(corner, spots.end());
+        // The spots are cells; the screen takes the field's pixels.
+        const platform::Point origin = game().GetSeatGrid()->GetPos();
+        const auto cell = static_cast<float>(BaseSeat::CELL_SIZE);
         screen->SetInPlaceNewMode();
-        screen->PlaceNewSeat(std::move(seat), *corner);
+        screen->PlaceNewSeat(std::move(seat),
+                             {origin.x + cell * corner->x, origin.y + cell * corner->y});
     }
-    /// The building screen on the level-5 stadium, with coins for everything.
-    void BuildingAtLevel5(bool full) {
+    /// A round on the level-5 stadium, every cell taken when `full`, with coins for everything.
+    void RoundAtLevel5(bool full) {
         NewRound();
         game().IncTotalCoins(1000000);
         game().GetCity()->SetLvl(5);
@@ -204,8 +210,40 @@ protected:
             const auto spot = grid.GetRandomWorldPosFromCanCreatSeatVec();
             grid.AddSeat(BaseSeat::CreateSeat(1, spot->x, spot->y));
         }
+        grid.RecalcHolders();
+        m_host->Frames(30);
+    }
+    /// The building screen on the level-5 stadium.
+    void BuildingAtLevel5(bool full) {
+        RoundAtLevel5(full);
         game().BuildingMode();
         m_host->Frames(30);
+    }
+    /// The placed seat of the top row nearest the right side taken: the sell row shows.
+    void TakeTopRightSeat() {
+        BuildingGUI* screen = game().GetBuildingGUI();
+        ASSERT_NE(screen, nullptr);
+        const auto& seats = game().GetSeatGrid()->GetSeats();
+        ASSERT_FALSE(seats.empty());
+        const auto corner =
+            std::min_element(seats.begin(), seats.end(), [](const auto& a, const auto& b) {
+                if (a->GetPos().y != b->GetPos().y) {
+                    return a->GetPos().y < b->GetPos().y;
+                }
+                return a->GetPos().x > b->GetPos().x;
+            });
+        ASSERT_TRUE(screen->SetInUpdateMode(corner->get()));
+    }
+
+    /// Whether a record marker hangs shown on the field's action layer.
+    static bool FieldShowsRecordPlate() {
+        const auto& layer = GameCamera::Sprite4();
+        return layer &&
+               std::any_of(layer->children().begin(), layer->children().end(),
+                           [](const auto& child) {
+                               return dynamic_cast<const RecordInfo*>(child.get()) != nullptr &&
+                                      child->visible();
+                           });
     }
 
     StadiumSeatList m_firstStadium;
@@ -303,6 +341,23 @@ protected:
                  NewSeatInTopCorner(true);
              }},
             {"building-level5-full", [this] { BuildingAtLevel5(true); }},
+            {"building-seat-taken",
+             [this] {
+                 BuildingAtLevel5(true);
+                 TakeTopRightSeat();
+             }},
+            {"round-level5-full", [this] { RoundAtLevel5(true); }},
+            {"settings-over-a-record-target",
+             [this] {
+                 // One point short of the best: the next target carries the "TOP 2" plate.
+                 NewRound();
+                 game().SetTopScore(2);
+                 game().GetIngameGUI()->HideHand();
+                 game().IncScore();
+                 game().End();
+                 ASSERT_TRUE(RunUntil([this] { return FieldShowsRecordPlate(); }));
+                 game().CreateMenu(Game::MENU_SETTINGS);
+             }},
         };
     }
 
