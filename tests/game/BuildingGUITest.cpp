@@ -9,11 +9,13 @@
 #include "gameplay/GameCamera.h"
 #include "gameplay/SeatGrid.h"
 #include "gui/BuildingGUI.h"
+#include "gui/IngameGUI.h"
 #include "network/GameOnlineSaveHooks.h"
 #include "network/Net.h"
 #include "network/NetSendBuffer.h"
 #include "network/codec/PacketTypes.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -260,6 +262,49 @@ TEST_F(BuildingGUITest, TheBuildRowSitsAboveTheSeatAndStaysInsideTheScreen) {
     const platform::Rect build = screen.GetBuildRect();
     EXPECT_NEAR(build.right(), 960 - BuildingGUI::BUILD_ROW_MARGIN, 0.5);
     EXPECT_LT(screen.GetBuildRowPos().x, 900 + 25);
+}
+
+TEST_F(BuildingGUITest, WhereAboveTheSeatIsTakenTheBuildRowGoesUnderIt) {
+    Grid().SetLevel(5);
+    BuildingGUI& screen = Open();
+    const IngameGUI* hud = game().GetIngameGUI();
+    ASSERT_NE(hud, nullptr);
+    // Over a seat of the first row's right end stands the coin counter; at its left end the
+    // room above is free.
+    for (const auto& [spot, under] : {std::pair{platform::Point{900, 100}, true},
+                                      std::pair{platform::Point{200, 100}, false}}) {
+        screen.PlaceNewSeat(BaseSeat::CreateSeat(1, 0, 0), spot);
+        Frame();
+        ASSERT_TRUE(screen.IsBuildRowShown()) << spot.x;
+        for (const platform::Rect& button : {screen.GetBuildRect(), screen.GetCancelRect()}) {
+            EXPECT_EQ(button.y >= spot.y + BuildingGUI::cellSize, under) << spot.x;
+            EXPECT_LT(button.bottom(), spot.y + (under ? 400 : 0)) << spot.x;
+            const platform::Rect coins = hud->GetCoinsCounterRect();
+            EXPECT_FALSE(button.y < coins.bottom() && coins.y < button.bottom() &&
+                         button.x < coins.right() && coins.x < button.right())
+                << spot.x;
+        }
+    }
+}
+
+TEST_F(BuildingGUITest, ABoughtSeatStandsAtItsSpotFromTheFirstFrame) {
+    game().SetTotalCoins(100000);
+    BuildingGUI& screen = Open();
+    const platform::Rect exit = screen.GetExitRect();
+    const platform::Rect share = screen.GetShareRect();
+    screen.reportTouchBuySeat(1, TouchPhase::Began);
+    const BaseSeat* seat = screen.GetCurrSeat();
+    ASSERT_NE(seat, nullptr);
+    // Before any frame snaps it: the frame that draws the press shows it on the grid.
+    const platform::Point at = seat->GetPos();
+    const platform::Point grid = Grid().GetPos();
+    EXPECT_GE(at.x, grid.x);
+    EXPECT_GE(at.y, grid.y);
+    const platform::Rect drawn = seat->GetSprite()->bounds(nullptr);
+    for (const platform::Rect& button : {exit, share}) {
+        EXPECT_FALSE(drawn.x < button.right() && button.x < drawn.right() &&
+                     drawn.y < button.bottom() && button.y < drawn.bottom());
+    }
 }
 
 TEST_F(BuildingGUITest, CancelDropsTheNewSeatUnpaid) {
