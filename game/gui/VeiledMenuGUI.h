@@ -13,7 +13,7 @@
 class VeiledMenuGUI : public BaseGUI {
 public:
     static constexpr std::uint32_t VEIL_COLOR = 0x0E1F3A;
-    static constexpr float VEIL_ALPHA = 0.6f;
+    static constexpr float VEIL_ALPHA = 0.8f;
     /// The back button's distance from the stage's top and left edges.
     static constexpr float BACK_MARGIN = 20;
 

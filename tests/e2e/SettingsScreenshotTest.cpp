@@ -30,7 +30,7 @@ constexpr const char* kField = "700 200";
 constexpr std::uint32_t kOverlay = 0xEAF6FF;
 constexpr std::uint32_t kFieldSky = 0xBFE6FF;
 constexpr std::uint32_t kVeil = 0x0E1F3A;
-constexpr double kVeilAlpha = 0.6;
+constexpr double kVeilAlpha = 0.8;
 
 std::string hex(std::uint32_t rgb) {
     std::ostringstream text;
