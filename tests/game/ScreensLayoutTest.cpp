@@ -355,7 +355,7 @@ protected:
                  game().GetIngameGUI()->HideHand();
                  game().IncScore();
                  game().End();
-                 ASSERT_TRUE(RunUntil([this] { return FieldShowsRecordPlate(); }));
+                 ASSERT_TRUE(RunUntil([] { return FieldShowsRecordPlate(); }));
                  game().CreateMenu(Game::MENU_SETTINGS);
              }},
         };
