@@ -51,19 +51,6 @@ bool parseRequest(std::string_view text, std::uint64_t& frame, std::string& path
     return true;
 }
 
-// Drawn on the stage: on it, and neither it nor any container above it hidden or clear.
-bool ShownOnStage(const platform::DisplayObject& object) {
-    if (object.stage() == nullptr) {
-        return false;
-    }
-    for (const platform::DisplayObject* at = &object; at != nullptr; at = at->parent()) {
-        if (!at->visible() || at->alpha() <= 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Takes touches: neither it nor any container above it refuses them, and a button is enabled.
 bool TakesTouches(const platform::DisplayObject& object) {
     if (const auto* button = dynamic_cast<const platform::Button*>(&object);
@@ -110,12 +97,12 @@ nlohmann::json Buttons(const Game& game) {
     const bool covered = application != nullptr && application->IsPreloaderShown();
     nlohmann::json buttons = nlohmann::json::object();
     for (const auto& screen : game.GetGUIs()) {
-        if (!ShownOnStage(screen->GetContainer())) {
+        if (!screen->GetContainer().shownOnStage()) {
             continue;
         }
         for (const BaseGUI::NamedButton& named : screen->GetNamedButtons()) {
             const auto button = named.button.lock();
-            if (!button || !ShownOnStage(*button)) {
+            if (!button || !button->shownOnStage()) {
                 continue;
             }
             const platform::Rect box = button->bounds(nullptr);
@@ -254,7 +241,7 @@ std::string GameStateDump::ToJson(const Game* game) {
     state["screens"] = game->GetMenuIds();
     nlohmann::json visible = nlohmann::json::array();
     for (const auto& screen : game->GetGUIs()) {
-        visible.push_back(ShownOnStage(screen->GetContainer()));
+        visible.push_back(screen->GetContainer().shownOnStage());
     }
     state["screensVisible"] = std::move(visible);
     state["character"] = game->GetPlayedSkin();

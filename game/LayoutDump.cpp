@@ -249,18 +249,6 @@ std::vector<int> DrawPath(const platform::DisplayObject& object) {
     return path;
 }
 
-bool Shown(const platform::DisplayObject& object) {
-    if (object.stage() == nullptr) {
-        return false;
-    }
-    for (const platform::DisplayObject* at = &object; at != nullptr; at = at->parent()) {
-        if (!at->visible() || at->alpha() <= 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A part of a screen to walk: its container, or a part it shows on another layer.
 struct WalkRoot {
     const BaseGUI* screen;
@@ -300,7 +288,7 @@ std::vector<Item> FieldTexts(const Game& game) {
     std::vector<Item> out;
     for (const auto* layer : {&GameCamera::Sprite1(), &GameCamera::Sprite2(),
                               &GameCamera::Sprite3(), &GameCamera::Sprite4()}) {
-        if (*layer && Shown(**layer)) {
+        if (*layer && (*layer)->shownOnStage()) {
             CollectTexts(**layer, screens, out);
         }
     }
@@ -313,7 +301,7 @@ std::vector<Item> StadiumAreas(const Game& game) {
     std::vector<Item> out;
     const SeatGrid* grid = game.GetSeatGrid();
     const auto& layer = GameCamera::Sprite3();
-    if (grid == nullptr || !layer || !Shown(*layer)) {
+    if (grid == nullptr || !layer || !layer->shownOnStage()) {
         return out;
     }
     const platform::Matrix toStage = layer->transformTo(nullptr);
@@ -325,7 +313,8 @@ std::vector<Item> StadiumAreas(const Game& game) {
     };
     constexpr auto kCell = static_cast<float>(BaseSeat::CELL_SIZE);
     const BuildingGUI* building = game.GetBuildingGUI();
-    if (building != nullptr && building->GetCellCount() > 0 && Shown(building->GetContainer())) {
+    if (building != nullptr && building->GetCellCount() > 0 &&
+        building->GetContainer().shownOnStage()) {
         add("stadium.grid",
             {grid->GetPos().x, grid->GetPos().y, kCell * static_cast<float>(grid->SizeX()),
              kCell * static_cast<float>(grid->SizeY())});
@@ -339,7 +328,7 @@ std::vector<Item> StadiumAreas(const Game& game) {
         seats.push_back(building->GetCurrSeat());
     }
     for (const BaseSeat* seat : seats) {
-        if (Shown(*seat->GetSprite())) {
+        if (seat->GetSprite()->shownOnStage()) {
             add("stadium.seat",
                 {seat->GetPos().x, seat->GetPos().y, kCell * static_cast<float>(seat->SizeX()),
                  kCell * static_cast<float>(seat->SizeY())});

@@ -59,14 +59,5 @@ bool BaseGUI::CoversStage(const platform::DisplayObject& object) {
 }
 
 bool BaseGUI::VeilsStage() const {
-    if (m_dead || m_container->stage() == nullptr) {
-        return false;
-    }
-    for (const platform::DisplayObject* at = m_container->parent(); at != nullptr;
-         at = at->parent()) {
-        if (!at->visible() || at->alpha() <= 0) {
-            return false;
-        }
-    }
-    return CoversStage(*m_container);
+    return !m_dead && m_container->shownOnStage() && CoversStage(*m_container);
 }

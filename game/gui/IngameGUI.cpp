@@ -40,13 +40,8 @@ platform::ImagePtr MakeImage(const char* name, float scale = 0.5f, bool centreY 
 // The stage area a piece is drawn on (a text's glyphs, not its box); empty while it or a
 // holder is hidden or it is off the display.
 platform::Rect ShownArea(const platform::DisplayObject& piece) {
-    if (piece.stage() == nullptr) {
+    if (!piece.shownOnStage()) {
         return {};
-    }
-    for (const platform::DisplayObject* at = &piece; at != nullptr; at = at->parent()) {
-        if (!at->visible() || at->alpha() <= 0) {
-            return {};
-        }
     }
     if (const auto* text = dynamic_cast<const platform::TextField*>(&piece)) {
         auto& laidOut = const_cast<platform::TextField&>(*text); // laying out only caches

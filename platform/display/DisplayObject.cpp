@@ -44,6 +44,18 @@ Stage* DisplayObject::stage() const {
     return base().m_stage;
 }
 
+bool DisplayObject::shownOnStage() const {
+    if (stage() == nullptr) {
+        return false;
+    }
+    for (const DisplayObject* at = this; at != nullptr; at = at->m_parent) {
+        if (!at->m_visible || at->alpha() <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 const DisplayObject& DisplayObject::base() const {
     const DisplayObject* top = this;
     while (top->m_parent) {

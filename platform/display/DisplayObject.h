@@ -84,6 +84,8 @@ public:
     Container* parent() const { return m_parent; }
     /// The stage this object is shown on (through the root or the overlay), or null.
     Stage* stage() const;
+    /// Drawn on the stage: on it, and neither it nor any container above it hidden or clear.
+    bool shownOnStage() const;
     /// The top-most ancestor (this object when it has no parent).
     const DisplayObject& base() const;
 
