@@ -2,9 +2,9 @@
 // object on the real (desktop stand-in) services and runs frames until the window closes.
 
 #include "AppEnvironment.h"
-#include "GameStateDump.h"
 #include "RuntimeHost.h"
 #include "Scaffold_Mobile.h"
+#include "dump/GameStateDump.h"
 #include "gameplay/Game.h"
 
 #include "platform/app/Runtime.h"

@@ -8,7 +8,7 @@
 #include "e2e/ScriptedTaps.h"
 #include "game/ScaffoldTestSupport.h"
 
-#include "GameStateDump.h"
+#include "dump/GameStateDump.h"
 #include "gameplay/Game.h"
 
 #include "platform/display/TouchEvent.h"

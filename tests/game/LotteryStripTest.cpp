@@ -3,7 +3,7 @@
 
 #include "LotteryTestField.h"
 
-#include "GameStateDump.h"
+#include "dump/GameStateDump.h"
 #include "gui/Events/LotteryEvent.h"
 
 #include "platform/skeleton/SkeletonClock.h"

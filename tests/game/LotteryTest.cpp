@@ -1,6 +1,6 @@
 #include "LotteryTestField.h"
 
-#include "GameStateDump.h"
+#include "dump/GameStateDump.h"
 #include "gameplay/Pets/BasePet.h"
 #include "gameplay/Players/BasePlayer.h"
 #include "gui/IngameGUI.h"

@@ -4,7 +4,7 @@
 
 #include "ScaffoldTestSupport.h"
 
-#include "GameStateDump.h"
+#include "dump/GameStateDump.h"
 #include "gameplay/City.h"
 #include "gameplay/Game.h"
 #include "gui/IngameGUI.h"

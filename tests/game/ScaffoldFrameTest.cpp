@@ -3,7 +3,7 @@
 
 #include "ScaffoldTestSupport.h"
 
-#include "GameStateDump.h"
+#include "dump/GameStateDump.h"
 #include "gameplay/Game.h"
 #include "gameplay/GameCamera.h"
 #include "gameplay/LocalSave.h"

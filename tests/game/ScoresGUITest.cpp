@@ -3,9 +3,9 @@
 
 #include "ScoresTestField.h"
 
-#include "GameStateDump.h"
 #include "Scaffold_Mobile.h"
 #include "TextLocalized/TextManager.h"
+#include "dump/GameStateDump.h"
 #include "gameplay/BaseSeat.h"
 #include "gameplay/City.h"
 #include "gameplay/GameSave.h"

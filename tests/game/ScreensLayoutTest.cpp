@@ -6,8 +6,8 @@
 
 #include "PresentTestField.h"
 
-#include "GameStateDump.h"
 #include "TextLocalized/TextManager.h"
+#include "dump/GameStateDump.h"
 #include "gameplay/BaseSeat.h"
 #include "gameplay/City.h"
 #include "gameplay/GameCamera.h"

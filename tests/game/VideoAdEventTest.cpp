@@ -3,7 +3,7 @@
 
 #include "StripTestField.h"
 
-#include "GameStateDump.h"
+#include "dump/GameStateDump.h"
 #include "gameplay/Game.h"
 #include "gui/Events/VideoAdEvent.h"
 #include "gui/ScoresGUI.h"

@@ -1,4 +1,4 @@
-#include "MultiplayerDump.h"
+#include "dump/MultiplayerDump.h"
 
 #include "gameplay/Game.h"
 #include "gui/MultiplayerGUI.h"

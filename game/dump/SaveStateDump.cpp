@@ -1,4 +1,4 @@
-#include "SaveStateDump.h"
+#include "dump/SaveStateDump.h"
 
 #include "gameplay/Game.h"
 #include "gameplay/PlayerBaner.h"

@@ -1,4 +1,4 @@
-#include "SettingsDump.h"
+#include "dump/SettingsDump.h"
 
 #include "TextLocalized/TextManager.h"
 #include "gameplay/Game.h"

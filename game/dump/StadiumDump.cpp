@@ -1,4 +1,4 @@
-#include "StadiumDump.h"
+#include "dump/StadiumDump.h"
 
 #include "gameplay/BaseSeat.h"
 #include "gameplay/City.h"

@@ -1,4 +1,4 @@
-#include "LayoutDump.h"
+#include "dump/LayoutDump.h"
 
 #include "Scaffold_Mobile.h"
 #include "gameplay/BaseSeat.h"

@@ -1,4 +1,4 @@
-#include "SelectionDump.h"
+#include "dump/SelectionDump.h"
 
 #include "gameplay/Game.h"
 #include "gui/Events/FreeTry.h"

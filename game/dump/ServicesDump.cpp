@@ -1,4 +1,4 @@
-#include "ServicesDump.h"
+#include "dump/ServicesDump.h"
 
 #include "Scaffold_Mobile.h"
 

@@ -1,4 +1,4 @@
-#include "LotteryDump.h"
+#include "dump/LotteryDump.h"
 
 #include "gameplay/Game.h"
 #include "gui/LotteryGUI.h"

@@ -1,4 +1,4 @@
-#include "BuildingDump.h"
+#include "dump/BuildingDump.h"
 
 #include "gameplay/BaseSeat.h"
 #include "gameplay/Game.h"

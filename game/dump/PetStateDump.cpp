@@ -1,4 +1,4 @@
-#include "PetStateDump.h"
+#include "dump/PetStateDump.h"
 
 #include "gameplay/Game.h"
 #include "gameplay/Particle.h"

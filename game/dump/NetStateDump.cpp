@@ -1,4 +1,4 @@
-#include "NetStateDump.h"
+#include "dump/NetStateDump.h"
 
 #include "Scaffold_Mobile.h"
 #include "gameplay/Game.h"

@@ -1,4 +1,4 @@
-#include "BanerDump.h"
+#include "dump/BanerDump.h"
 
 #include "gameplay/City.h"
 #include "gameplay/Game.h"

@@ -1,4 +1,4 @@
-#include "PresentDump.h"
+#include "dump/PresentDump.h"
 
 #include "gameplay/Game.h"
 #include "gui/Events/PresentEvent.h"
