@@ -106,10 +106,14 @@ TEST(ExpectedDump, SeededRunWritesTheKeptFieldsUnchanged) {
         if (written == kept) {
             continue;
         }
-        const auto actual = nlohmann::json::parse(written, nullptr, false);
-        const auto expected = nlohmann::json::parse(kept, nullptr, false);
+        auto actual = nlohmann::json::parse(written, nullptr, false);
+        auto expected = nlohmann::json::parse(kept, nullptr, false);
         ASSERT_TRUE(actual.is_object()) << written;
         ASSERT_TRUE(expected.is_object()) << kept;
+        // Whether the debug keys are built in is the build's choice, not the run's.
+        EXPECT_EQ(actual["debugKeys"], FLETCHWYN_DEBUG_KEYS != 0);
+        actual.erase("debugKeys");
+        expected.erase("debugKeys");
         EXPECT_EQ(firstDifference(expected, actual, ""), "")
             << "(FLETCHWYN_WRITE_EXPECTED_DUMPS=1 writes the kept dumps anew)";
     }
