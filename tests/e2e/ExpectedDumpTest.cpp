@@ -5,6 +5,8 @@
 // is meant to move a value, FLETCHWYN_WRITE_EXPECTED_DUMPS=1 writes the files anew.
 
 #include "e2e/ProgramRun.h"
+#include "e2e/ScratchCleanup.h"
+#include "e2e/StoredSave.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const bool cleanup = e2e::removeScratchFolderAtEnd("expected-dump");
 const fs::path expectedFolder = fs::path(FLETCHWYN_TEST_DATA) / "dumps";
 const int dumpFrames[] = {0, 220, 330, 450, 560};
 
@@ -56,21 +59,19 @@ std::string firstDifference(const nlohmann::json& expected, const nlohmann::json
 
 /// A player past the tutorial with an uploaded save and two kind-1 seats.
 void writeSave(const fs::path& data) {
-    fs::create_directories(data);
-    std::ofstream(data / "Fletchwyn_1.02.json")
-        << R"({"format":1,"values":{"visits":{"type":"int","value":1},)"
-        << R"("m_tutorialShown":{"type":"bool","value":true},)"
-        << R"("m_tutorialExited":{"type":"bool","value":true},)"
-        << R"("m_inTutorial":{"type":"bool","value":false},)"
-        << R"("m_saveVersion":{"type":"uint","value":3},)"
-        << R"("m_citySaveVersion":{"type":"uint","value":2},)"
-        << R"("seatsVec":{"type":"real_list","value":[1,400,350,1,450,300]}}})";
+    SaveData d;
+    d.seatsVec = {1, 400, 350, 1, 450, 300};
+    d.m_tutorialShown = true;
+    d.m_tutorialExited = true;
+    d.m_inTutorial = false;
+    d.m_saveVersion = 3;
+    d.m_citySaveVersion = 2;
+    ASSERT_TRUE(e2e::storeSave(data, d));
 }
 
 TEST(ExpectedDump, SeededRunWritesTheKeptFieldsUnchanged) {
     const fs::path dir = e2e::scratchFolder("expected-dump");
     const fs::path data = dir / "data";
-    fs::remove_all(data);
     writeSave(data);
     // A shot that misses, the scores screen's building button, the building screen's exit,
     // the HUD's characters button.
