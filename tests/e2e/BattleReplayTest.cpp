@@ -79,18 +79,12 @@ fs::path SignedInData(const std::string& name) {
     const fs::path data = scratch() / name;
     fs::remove_all(data);
     EXPECT_EQ(e2e::startPastTheFirstHit(data), "");
-    for (const auto& [key, value] :
-         {std::pair<const char*, nlohmann::json>{"m_tutorialShown", true},
-          {"m_tutorialExited", true},
-          {"m_totalCoins", 200},
-          {"m_totalCrystals", 10}}) {
-        EXPECT_EQ(e2e::setSavedValue(data, key, value), "");
-    }
-    std::ofstream(data / "Fletchwyn_services.json") << R"({"format": 1, "values": {
-            "gamesService.playerId": {"type": "string", "value": ")"
-                                                    << PLAYER << R"("},
-            "gamesService.displayName": {"type": "string", "value": "Robin"},
-            "gamesService.signedIn": {"type": "bool", "value": true}}})";
+    EXPECT_EQ(e2e::setSavedValues(data, {{"m_tutorialShown", true},
+                                         {"m_tutorialExited", true},
+                                         {"m_totalCoins", 200},
+                                         {"m_totalCrystals", 10}}),
+              "");
+    e2e::writeGamesServiceSettings(data, PLAYER, "Robin");
     return data;
 }
 

@@ -24,14 +24,7 @@ namespace fs = std::filesystem;
 TEST(NetLogin, ASignedInGameSendsItsSaveThenLogsIn) {
     const fs::path dir = e2e::scratchFolder("netlogin");
     fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    {
-        std::ofstream settings(dir / "data" / "Fletchwyn_services.json");
-        settings << R"({"format": 1, "values": {
-            "gamesService.playerId": {"type": "string", "value": "e2e-player"},
-            "gamesService.displayName": {"type": "string", "value": "Robin"},
-            "gamesService.signedIn": {"type": "bool", "value": true}}})";
-    }
+    e2e::writeGamesServiceSettings(dir / "data", "e2e-player", "Robin");
     ScriptedPeer peer;
     std::atomic<bool> done{false};
     std::thread server([&] {

@@ -42,10 +42,7 @@ void RunBack(const std::string& name, const std::string& serverFlag, BackRun& ou
     ASSERT_TRUE(e2e::storeSave(dir / "start", d));
     if (!serverFlag.empty()) {
         // Signed in, so that the game logs in to the server and the menu hears from it.
-        std::ofstream(dir / "start" / "Fletchwyn_services.json") << R"({"format": 1, "values": {
-            "gamesService.playerId": {"type": "string", "value": "e2e-back"},
-            "gamesService.displayName": {"type": "string", "value": "Robin"},
-            "gamesService.signedIn": {"type": "bool", "value": true}}})";
+        e2e::writeGamesServiceSettings(dir / "start", "e2e-back", "Robin");
     }
     const std::string flags = "--headless --fixed-dt --seed 5" + serverFlag;
     e2e::ScriptedTaps taps(dir, flags, dir / "start");

@@ -28,17 +28,11 @@ fs::path SignedInData(const std::string& folder, const std::string& player) {
     const fs::path data = scratch() / folder;
     fs::remove_all(data);
     EXPECT_EQ(e2e::startPastTheFirstHit(data), "");
-    for (const auto& [key, value] :
-         {std::pair<const char*, nlohmann::json>{"m_tutorialShown", true},
-          {"m_tutorialExited", true},
-          {"m_totalCoins", 200}}) {
-        EXPECT_EQ(e2e::setSavedValue(data, key, value), "");
-    }
-    std::ofstream(data / "Fletchwyn_services.json") << R"({"format": 1, "values": {
-            "gamesService.playerId": {"type": "string", "value": ")"
-                                                    << player << R"("},
-            "gamesService.displayName": {"type": "string", "value": "Lark"},
-            "gamesService.signedIn": {"type": "bool", "value": true}}})";
+    EXPECT_EQ(
+        e2e::setSavedValues(
+            data, {{"m_tutorialShown", true}, {"m_tutorialExited", true}, {"m_totalCoins", 200}}),
+        "");
+    e2e::writeGamesServiceSettings(data, player, "Lark");
     return data;
 }
 

@@ -52,13 +52,7 @@ fs::path StoreOnlineSave(const std::string& name) {
 fs::path FreshInstall(const std::string& name, bool signedIn) {
     const fs::path data = e2e::scratchFolder("restore") / name;
     fs::remove_all(data);
-    fs::create_directories(data);
-    std::ofstream(data / "Fletchwyn_services.json") << R"({"format": 1, "values": {
-            "gamesService.playerId": {"type": "string", "value": ")"
-                                                    << PROFILE << R"("},
-            "gamesService.displayName": {"type": "string", "value": "Robin"},
-            "gamesService.signedIn": {"type": "bool", "value": )"
-                                                    << (signedIn ? "true" : "false") << "}}}";
+    e2e::writeGamesServiceSettings(data, PROFILE, "Robin", signedIn);
     return data;
 }
 

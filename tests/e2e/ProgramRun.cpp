@@ -74,6 +74,28 @@ std::string setSavedValue(const fs::path& data, const std::string& key,
     return {};
 }
 
+std::string setSavedValues(const fs::path& data,
+                           std::initializer_list<std::pair<const char*, nlohmann::json>> values) {
+    for (const auto& [key, value] : values) {
+        if (std::string error = setSavedValue(data, key, value); !error.empty()) {
+            return error;
+        }
+    }
+    return {};
+}
+
+void writeGamesServiceSettings(const fs::path& data, const std::string& playerId,
+                               const std::string& displayName, bool signedIn) {
+    const nlohmann::json settings = {
+        {"format", 1},
+        {"values",
+         {{"gamesService.playerId", {{"type", "string"}, {"value", playerId}}},
+          {"gamesService.displayName", {{"type", "string"}, {"value", displayName}}},
+          {"gamesService.signedIn", {{"type", "bool"}, {"value", signedIn}}}}}};
+    fs::create_directories(data);
+    std::ofstream(data / "Fletchwyn_services.json") << settings.dump();
+}
+
 std::vector<nlohmann::json> pushOutbox(const fs::path& data) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(data / "services" / "push_outbox.jsonl");

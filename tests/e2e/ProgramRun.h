@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,16 @@ std::string startPastTheFirstHit(const std::filesystem::path& data);
 /// have it); empty on success, else what went wrong.
 std::string setSavedValue(const std::filesystem::path& data, const std::string& key,
                           const nlohmann::json& value);
+
+/// Sets several stored values of the save in `data`, in order; empty on success, else what
+/// went wrong first.
+std::string setSavedValues(const std::filesystem::path& data,
+                           std::initializer_list<std::pair<const char*, nlohmann::json>> values);
+
+/// Writes the games service's settings into `data`: the player `playerId` shown as
+/// `displayName`, signed in or not, as the desktop stand-in of the service keeps them.
+void writeGamesServiceSettings(const std::filesystem::path& data, const std::string& playerId,
+                               const std::string& displayName, bool signedIn = true);
 
 /// The lines of the push outbox in the data folder `data`, each read as JSON, oldest first.
 std::vector<nlohmann::json> pushOutbox(const std::filesystem::path& data);
