@@ -77,14 +77,7 @@ std::string Opening() {
 // A data folder signed in as PLAYER, past the tutorial, with 200 coins and 10 crystals.
 fs::path SignedInData(const std::string& name) {
     const fs::path data = scratch() / name;
-    fs::remove_all(data);
-    EXPECT_EQ(e2e::startPastTheFirstHit(data), "");
-    EXPECT_EQ(e2e::setSavedValues(data, {{"m_tutorialShown", true},
-                                         {"m_tutorialExited", true},
-                                         {"m_totalCoins", 200},
-                                         {"m_totalCrystals", 10}}),
-              "");
-    e2e::writeGamesServiceSettings(data, PLAYER, "Robin");
+    EXPECT_EQ(e2e::startSignedInPlayer(data, PLAYER, "Robin", 200, 10), "");
     return data;
 }
 

@@ -26,13 +26,7 @@ fs::path scratch() {
 
 fs::path SignedInData(const std::string& folder, const std::string& player) {
     const fs::path data = scratch() / folder;
-    fs::remove_all(data);
-    EXPECT_EQ(e2e::startPastTheFirstHit(data), "");
-    EXPECT_EQ(
-        e2e::setSavedValues(
-            data, {{"m_tutorialShown", true}, {"m_tutorialExited", true}, {"m_totalCoins", 200}}),
-        "");
-    e2e::writeGamesServiceSettings(data, player, "Lark");
+    EXPECT_EQ(e2e::startSignedInPlayer(data, player, "Lark", 200, 0), "");
     return data;
 }
 

@@ -96,6 +96,20 @@ void writeGamesServiceSettings(const fs::path& data, const std::string& playerId
     std::ofstream(data / "Fletchwyn_services.json") << settings.dump();
 }
 
+std::string startSignedInPlayer(const fs::path& data, const std::string& playerId,
+                                const std::string& displayName, int coins, int crystals) {
+    fs::remove_all(data);
+    std::string error = startPastTheFirstHit(data);
+    if (error.empty()) {
+        error = setSavedValues(data, {{"m_tutorialShown", true},
+                                      {"m_tutorialExited", true},
+                                      {"m_totalCoins", coins},
+                                      {"m_totalCrystals", crystals}});
+    }
+    writeGamesServiceSettings(data, playerId, displayName);
+    return error;
+}
+
 std::vector<nlohmann::json> pushOutbox(const fs::path& data) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(data / "services" / "push_outbox.jsonl");

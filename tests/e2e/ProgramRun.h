@@ -57,6 +57,12 @@ std::string setSavedValues(const std::filesystem::path& data,
 void writeGamesServiceSettings(const std::filesystem::path& data, const std::string& playerId,
                                const std::string& displayName, bool signedIn = true);
 
+/// Makes `data` anew as the folder of a player past the tutorial, holding `coins` and
+/// `crystals`, signed in to the games service as `playerId` shown as `displayName`. Empty on
+/// success, else what went wrong.
+std::string startSignedInPlayer(const std::filesystem::path& data, const std::string& playerId,
+                                const std::string& displayName, int coins, int crystals);
+
 /// The lines of the push outbox in the data folder `data`, each read as JSON, oldest first.
 std::vector<nlohmann::json> pushOutbox(const std::filesystem::path& data);
 
