@@ -7,6 +7,7 @@
 #include "gameplay/Pets/BasePet.h"
 #include "gameplay/Players/BasePlayer.h"
 #include "gameplay/Target.h"
+#include "gameplay/utils/DestroyOwned.h"
 #include "gui/MultiplayerGUI.h"
 
 #include "platform/services/Analytics.h"
@@ -72,14 +73,8 @@ void Game::SetPet(std::unique_ptr<BasePet> pet) {
 }
 
 void Game::DestroyActors() {
-    if (m_player) {
-        m_player->Destroy();
-        m_player.reset();
-    }
-    if (m_pet) {
-        m_pet->Destroy();
-        m_pet.reset();
-    }
+    DestroyOwned(m_player);
+    DestroyOwned(m_pet);
     m_playedSkin = NO_CHARACTER;
     m_playedPetSkin = SkinChoice::NO_PET_SKIN;
 }

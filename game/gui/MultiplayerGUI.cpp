@@ -8,6 +8,7 @@
 #include "gameplay/Players/BasePlayer.h"
 #include "gameplay/Root.h"
 #include "gameplay/SkinChoice.h"
+#include "gameplay/utils/DestroyOwned.h"
 #include "gui/Events/FreeTry.h"
 #include "gui/Events/StripParts.h"
 #include "gui/IngameGUI.h"
@@ -504,14 +505,8 @@ void MultiplayerGUI::LeaveEditor() {
 }
 
 void MultiplayerGUI::DestroyPreviews() {
-    if (m_player) {
-        m_player->Destroy();
-        m_player.reset();
-    }
-    if (m_pet) {
-        m_pet->Destroy();
-        m_pet.reset();
-    }
+    DestroyOwned(m_player);
+    DestroyOwned(m_pet);
 }
 
 void MultiplayerGUI::Destroy() {
@@ -559,10 +554,7 @@ void MultiplayerGUI::Destroy() {
         }
     }
     DestroyPreviews();
-    if (m_baner) {
-        m_baner->Destroy();
-        m_baner.reset();
-    }
+    DestroyOwned(m_baner);
     BaseGUI::Destroy();
 }
 
